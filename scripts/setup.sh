@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Installs everything the project needs on a Debian 12 machine (as root) and
+# builds the cross-compiled libjpeg once. Safe to run again: when all is in
+# place it only checks and returns.
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+cache=${PARVANE_CACHE:-$top/.cache}
+jpeg_prefix=$cache/libjpeg-i686
+
+packages=(
+  g++-mingw-w64-i686 wine wine32:i386 xvfb xauth xdotool fonts-wqy-microhei
+  imagemagick python3 cmake ninja-build make googletest libgtest-dev
+  libbenchmark-dev clang libclang-rt-14-dev unicode-data bzip2 dpkg-dev
+  x11-utils
+)
+
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "setup: installing ${missing[*]}"
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  as_root apt-get update -qq
+  as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# libjpeg for the Windows build, from Debian's own source package.
+if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ]; then
+  echo "setup: building libjpeg for i686-w64-mingw32"
+  src_list=/etc/apt/sources.list.d/parvane-deb-src.sources
+  if [ ! -f "$src_list" ]; then
+    # Same mirrors as the machine already uses, for source packages.
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+      sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | as_root tee "$src_list" >/dev/null
+    else
+      grep -E '^deb ' /etc/apt/sources.list | sed -e 's/^deb /deb-src /' | as_root tee /etc/apt/sources.list.d/parvane-deb-src.list >/dev/null
+    fi
+    as_root apt-get update -qq
+  fi
+  work=$(mktemp -d)
+  (
+    cd "$work"
+    apt-get source --download-only -qq libjpeg-turbo >/dev/null
+    dpkg-source -x --no-check libjpeg-turbo_*.dsc src >/dev/null
+    cat > toolchain.cmake <<'TC'
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
+set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+TC
+    cmake -S src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF \
+      -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" >/dev/null
+    cmake --build build >/dev/null
+    cmake --install build >/dev/null
+  )
+  rm -rf "$work"
+fi
+echo "setup: ready"

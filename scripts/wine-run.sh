@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Runs a Windows program of this build under Wine: a prefix of our own inside
+# the build folder, code page 936 (zh_CN), no debug noise, no crash dialog, no
+# Mono/Gecko prompts. Creates the prefix once (under a lock) and keeps the
+# wineserver warm so each later start is quick.
+set -euo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX=${PARVANE_WINEPREFIX:-$top/build/wineprefix}
+export WINEDEBUG=${WINEDEBUG:--all}
+export LC_ALL=zh_CN.UTF-8
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+export WINEARCH=win32
+
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+  flock 9
+  if [ ! -f "$WINEPREFIX/.parvane-ready" ]; then
+    rm -rf "$WINEPREFIX"
+    wineboot -i >/dev/null 2>&1 || true
+    wineserver -w
+    # No crash dialog; let Wine draw caption bars itself (no window manager under Xvfb).
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d Y /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
+    touch "$WINEPREFIX/.parvane-ready"
+  fi
+) 9>"$WINEPREFIX.lock"
+
+# Keep the server alive between test processes (it ends on its own when idle).
+wineserver -p60 >/dev/null 2>&1 || true
+exec wine "$@"

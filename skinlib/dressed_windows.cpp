@@ -1,0 +1,222 @@
+// The look on live windows. Each dressed window carries our subclass
+// procedure (comctl32 SetWindowSubclass); the procedure draws the frame and
+// caption, fills the background in the face colour where the window would
+// show the system's face colour, and passes everything else on, so moving,
+// closing and the controls behave as before.
+//
+// State lives in one plain struct (no constructors or destructors, so DLL
+// load and unload order cannot bite) and belongs to the attaching thread.
+#include "dressed_windows.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "frame_painter.h"
+
+namespace skinh {
+namespace {
+
+constexpr UINT_PTR kSubclassId = 0x534B4E48;  // "SKNH"
+// Undocumented messages with which themed DefWindowProc draws the caption
+// itself (after SetWindowText and the like); answered for dressed frames.
+constexpr UINT kNcUahDrawCaption = 0x00AE;
+constexpr UINT kNcUahDrawFrame = 0x00AF;
+
+struct Look {
+  Skin skin;
+  HBRUSH faceBrush;
+  HHOOK creationHook;
+  DWORD thread;
+  bool attached;
+};
+Look look{};
+
+// The subclass reference data holds whether the frame shows as active.
+bool FrameActive(DWORD_PTR state) { return (state & 1) != 0; }
+
+LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR state);
+
+void Dress(HWND hwnd) {
+  SetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, GetActiveWindow() == hwnd ? 1 : 0);
+}
+
+void Redraw(HWND hwnd) {
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// With desktop composition the system draws the frame itself and never shows
+// what WM_NCPAINT paints; asking it not to is the documented way back.
+using DwmSetAttribute = HRESULT(WINAPI*)(HWND, DWORD, LPCVOID, DWORD);
+DwmSetAttribute dwmSetAttribute;  // found once; the library stays loaded
+bool dwmLookedUp;
+
+void KeepFrameOurs(HWND hwnd) {
+  if (!dwmLookedUp) {
+    dwmLookedUp = true;
+    // From the system folder by full path: never a dwmapi.dll beside the program.
+    char path[MAX_PATH + 16];
+    const UINT length = GetSystemDirectoryA(path, MAX_PATH);
+    HMODULE dwm = nullptr;
+    if (length > 0 && length < MAX_PATH) {
+      lstrcpyA(path + length, "\\dwmapi.dll");
+      dwm = LoadLibraryA(path);
+    }
+    if (dwm) {
+      dwmSetAttribute = reinterpret_cast<DwmSetAttribute>(
+          reinterpret_cast<void*>(GetProcAddress(dwm, "DwmSetWindowAttribute")));
+    }
+  }
+  if (!dwmSetAttribute) return;
+  constexpr DWORD kNcRenderingPolicy = 2;  // DWMWA_NCRENDERING_POLICY
+  const DWORD disabled = 1;                // DWMNCRP_DISABLED
+  dwmSetAttribute(hwnd, kNcRenderingPolicy, &disabled, sizeof disabled);
+}
+
+bool IsTopLevel(HWND hwnd) { return !(GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD); }
+
+// The window would erase with the system face colour: the class brush is it.
+bool HasFaceBackground(HWND hwnd) {
+  const auto brush = static_cast<ULONG_PTR>(GetClassLongPtrA(hwnd, GCLP_HBRBACKGROUND));
+  return brush == COLOR_BTNFACE + 1 || brush == reinterpret_cast<ULONG_PTR>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+LRESULT OnNcPaint(HWND hwnd, WPARAM wParam, LPARAM lParam, DWORD_PTR state) {
+  if (!HasSkinnedFrame(hwnd)) return DefSubclassProc(hwnd, WM_NCPAINT, wParam, lParam);
+  // Menu bars, scroll bars and client edges stay the system's to draw.
+  if (HasSystemDrawnParts(hwnd)) DefSubclassProc(hwnd, WM_NCPAINT, wParam, lParam);
+  PaintFrame(hwnd, look.skin, FrameActive(state));
+  return 0;
+}
+
+LRESULT OnNcActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (!HasSkinnedFrame(hwnd)) return DefSubclassProc(hwnd, WM_NCACTIVATE, wParam, lParam);
+  const bool active = wParam != FALSE;
+  SetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, active ? 1 : 0);
+  // -1 keeps DefWindowProc from drawing its own caption; it still does the
+  // rest of the activation change.
+  const LRESULT result = DefSubclassProc(hwnd, WM_NCACTIVATE, wParam, -1);
+  PaintFrame(hwnd, look.skin, active);
+  return result;
+}
+
+// Messages after which DefWindowProc has drawn parts of the caption directly.
+LRESULT RepaintAfter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  if (IsWindow(hwnd) && HasSkinnedFrame(hwnd)) {
+    DWORD_PTR state = 0;
+    if (GetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, &state)) PaintFrame(hwnd, look.skin, FrameActive(state));
+  }
+  return result;
+}
+
+LRESULT OnEraseBackground(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  if (!HasFaceBackground(hwnd)) return DefSubclassProc(hwnd, WM_ERASEBKGND, wParam, lParam);
+  RECT client;
+  GetClientRect(hwnd, &client);
+  FillRect(reinterpret_cast<HDC>(wParam), &client, look.faceBrush);
+  return 1;
+}
+
+// Labels, buttons and dialog backgrounds take the face colour, unless the
+// window chose colours of its own (then its answer is not the system brush).
+LRESULT OnControlColour(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  if (result != reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE))) return result;
+  const auto dc = reinterpret_cast<HDC>(wParam);
+  SetTextColor(dc, look.skin.text);
+  SetBkColor(dc, look.skin.face);
+  return reinterpret_cast<LRESULT>(look.faceBrush);
+}
+
+LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR state) {
+  switch (message) {
+    case WM_NCPAINT:
+      return OnNcPaint(hwnd, wParam, lParam, state);
+    case WM_NCACTIVATE:
+      return OnNcActivate(hwnd, wParam, lParam);
+    case WM_SETTEXT:
+    case WM_SETICON:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONUP:
+    case WM_NCLBUTTONDBLCLK:
+    case WM_SYSCOMMAND:
+      return RepaintAfter(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND:
+      return OnEraseBackground(hwnd, wParam, lParam);
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return OnControlColour(hwnd, message, wParam, lParam);
+    case kNcUahDrawCaption:
+    case kNcUahDrawFrame:
+      if (HasSkinnedFrame(hwnd)) return 0;
+      break;
+    case WM_CREATE: {
+      const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+      if (result != -1) KeepFrameOurs(hwnd);
+      return result;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId);
+      break;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WatchWindowCreation(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) {
+    const auto* create = reinterpret_cast<const CBT_CREATEWNDA*>(lParam);
+    if (!(create->lpcs->style & WS_CHILD)) {
+      Dress(reinterpret_cast<HWND>(wParam));  // the frame policy follows at WM_CREATE
+    }
+  }
+  return CallNextHookEx(look.creationHook, code, wParam, lParam);
+}
+
+BOOL CALLBACK DressExisting(HWND hwnd, LPARAM) {
+  if (IsTopLevel(hwnd)) {
+    Dress(hwnd);
+    KeepFrameOurs(hwnd);
+    Redraw(hwnd);
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK Undress(HWND hwnd, LPARAM) {
+  if (RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId)) Redraw(hwnd);
+  return TRUE;
+}
+
+}  // namespace
+
+bool AttachSkin(const Skin& skin) {
+  const DWORD thread = GetCurrentThreadId();
+  if (look.attached && look.thread != thread) return false;
+  HBRUSH faceBrush = CreateSolidBrush(skin.face);
+  if (!faceBrush) return false;
+  if (!look.attached) {
+    look.creationHook = SetWindowsHookExA(WH_CBT, WatchWindowCreation, nullptr, thread);
+    if (!look.creationHook) {
+      DeleteObject(faceBrush);
+      return false;
+    }
+  }
+  if (look.faceBrush) DeleteObject(look.faceBrush);
+  look.skin = skin;
+  look.faceBrush = faceBrush;
+  look.thread = thread;
+  look.attached = true;
+  EnumThreadWindows(thread, DressExisting, 0);
+  return true;
+}
+
+bool DetachSkin() {
+  if (!look.attached || look.thread != GetCurrentThreadId()) return false;
+  UnhookWindowsHookEx(look.creationHook);
+  EnumThreadWindows(look.thread, Undress, 0);
+  DeleteObject(look.faceBrush);
+  look = Look{};
+  return true;
+}
+
+}  // namespace skinh

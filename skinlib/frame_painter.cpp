@@ -1,0 +1,266 @@
+// Frame and caption drawing. The geometry follows the system's own layout
+// (frame thickness, SM_CYCAPTION, SM_CXSIZE buttons from the right edge), so
+// what we draw lines up with where DefWindowProc's hit testing puts the
+// caption, the close button and the minimise/maximise boxes.
+#include "frame_painter.h"
+
+namespace skinh {
+namespace {
+
+struct FrameLayout {
+  int width = 0;
+  int height = 0;
+  RECT client{};   // window coordinates
+  RECT inner{};    // below the caption, inside the frame: client plus system-drawn parts
+  RECT caption{};  // empty without a caption
+  RECT buttons[3]{};  // close, maximise, minimise; empty when absent
+};
+
+enum Button { kClose, kMaximize, kMinimize };
+
+// Owning wrappers for the GDI objects one paint creates.
+class WindowDc {
+ public:
+  explicit WindowDc(HWND hwnd) : hwnd_(hwnd), dc_(GetWindowDC(hwnd)) {}
+  ~WindowDc() {
+    if (dc_) ReleaseDC(hwnd_, dc_);
+  }
+  WindowDc(const WindowDc&) = delete;
+  WindowDc& operator=(const WindowDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HWND hwnd_;
+  HDC dc_;
+};
+
+class MemoryDc {
+ public:
+  explicit MemoryDc(HDC like) : dc_(CreateCompatibleDC(like)) {}
+  ~MemoryDc() {
+    if (dc_) DeleteDC(dc_);
+  }
+  MemoryDc(const MemoryDc&) = delete;
+  MemoryDc& operator=(const MemoryDc&) = delete;
+  HDC get() const { return dc_; }
+
+ private:
+  HDC dc_;
+};
+
+template <typename T>
+class GdiObject {
+ public:
+  explicit GdiObject(T object) : object_(object) {}
+  ~GdiObject() {
+    if (object_) DeleteObject(object_);
+  }
+  GdiObject(const GdiObject&) = delete;
+  GdiObject& operator=(const GdiObject&) = delete;
+  T get() const { return object_; }
+
+ private:
+  T object_;
+};
+
+class Selection {
+ public:
+  Selection(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
+  ~Selection() { SelectObject(dc_, previous_); }
+  Selection(const Selection&) = delete;
+  Selection& operator=(const Selection&) = delete;
+
+ private:
+  HDC dc_;
+  HGDIOBJ previous_;
+};
+
+bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+FrameLayout MeasureFrame(HWND hwnd) {
+  FrameLayout layout;
+  RECT window;
+  GetWindowRect(hwnd, &window);
+  layout.width = window.right - window.left;
+  layout.height = window.bottom - window.top;
+  GetClientRect(hwnd, &layout.client);
+  MapWindowPoints(hwnd, nullptr, reinterpret_cast<POINT*>(&layout.client), 2);
+  OffsetRect(&layout.client, -window.left, -window.top);
+
+  const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+  const LONG exStyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
+  const int edge = (exStyle & WS_EX_CLIENTEDGE) ? GetSystemMetrics(SM_CXEDGE) : 0;
+  const int frame = layout.client.left - edge > 0 ? layout.client.left - edge : 0;
+  const RECT inside{frame, frame, layout.width - frame, layout.height - frame};
+  layout.inner = inside;
+
+  if ((style & WS_CAPTION) != WS_CAPTION) return layout;
+  const bool tool = (exStyle & WS_EX_TOOLWINDOW) != 0;
+  const int captionHeight = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+  layout.caption = RECT{inside.left, inside.top, inside.right, inside.top + captionHeight - 1};
+  layout.inner.top = inside.top + captionHeight;  // one line under the caption bar
+
+  if (style & WS_SYSMENU) {
+    const int cx = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
+    const int cy = GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE);
+    const int count = (!tool && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) ? 3 : 1;
+    for (int i = 0; i < count; ++i) {
+      const int right = inside.right - i * cx;
+      layout.buttons[i] = RECT{right - cx, inside.top + 2, right - 2, inside.top + cy - 2};
+    }
+  }
+  return layout;
+}
+
+void Fill(HDC dc, const RECT& r, COLORREF colour) {
+  SetBkColor(dc, colour);
+  ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &r, nullptr, 0, nullptr);
+}
+
+COLORREF Blend(COLORREF a, COLORREF b) {
+  return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
+             (GetBValue(a) + GetBValue(b)) / 2);
+}
+
+HICON WindowIcon(HWND hwnd) {
+  auto icon = reinterpret_cast<HICON>(SendMessageA(hwnd, WM_GETICON, ICON_SMALL, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICONSM));
+  if (!icon) icon = reinterpret_cast<HICON>(SendMessageA(hwnd, WM_GETICON, ICON_BIG, 0));
+  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrA(hwnd, GCLP_HICON));
+  // The system shows its default icon too (and hit-tests the system menu
+  // there), unless the window has a dialog frame.
+  if (!icon && !(GetWindowLongA(hwnd, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME)) icon = LoadIconA(nullptr, IDI_WINLOGO);
+  return icon;
+}
+
+bool CloseEnabled(HWND hwnd) {
+  if (GetClassLongA(hwnd, GCL_STYLE) & CS_NOCLOSE) return false;
+  HMENU systemMenu = GetSystemMenu(hwnd, FALSE);
+  if (!systemMenu) return true;
+  const UINT state = GetMenuState(systemMenu, SC_CLOSE, MF_BYCOMMAND);
+  return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED));
+}
+
+void DrawGlyph(HDC dc, const RECT& button, Button kind, bool zoomed, COLORREF colour, COLORREF background) {
+  const int w = button.right - button.left;
+  const int h = button.bottom - button.top;
+  const int margin = (w < h ? w : h) / 4 + 1;
+  const RECT g{button.left + margin, button.top + margin, button.right - margin, button.bottom - margin};
+  if (IsEmpty(g)) return;
+  switch (kind) {
+    case kClose: {
+      GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
+      Selection selected(dc, pen.get());
+      for (int dx = 0; dx < 2; ++dx) {  // two pixels wide
+        MoveToEx(dc, g.left + dx, g.top, nullptr);
+        LineTo(dc, g.right + dx, g.bottom);
+        MoveToEx(dc, g.left + dx, g.bottom - 1, nullptr);
+        LineTo(dc, g.right + dx, g.top - 1);
+      }
+      break;
+    }
+    case kMaximize: {
+      GdiObject<HBRUSH> brush(CreateSolidBrush(colour));
+      RECT box = g;
+      if (zoomed) {  // the restore glyph: a second box behind the first
+        const int d = (g.right - g.left) / 3;
+        RECT back{g.left + d, g.top, g.right, g.bottom - d};
+        FrameRect(dc, &back, brush.get());
+        box = RECT{g.left, g.top + d, g.right - d, g.bottom};
+        Fill(dc, box, background);
+      }
+      FrameRect(dc, &box, brush.get());
+      RECT top{box.left, box.top, box.right, box.top + 2};
+      FillRect(dc, &top, brush.get());
+      break;
+    }
+    case kMinimize: {
+      const RECT bar{g.left, g.bottom - 2, g.right, g.bottom};
+      Fill(dc, bar, colour);
+      break;
+    }
+  }
+}
+
+void DrawCaption(HDC dc, HWND hwnd, const FrameLayout& layout, const Skin& skin, bool active) {
+  const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+  const LONG exStyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
+  const bool tool = (exStyle & WS_EX_TOOLWINDOW) != 0;
+  const RECT& caption = layout.caption;
+  Fill(dc, caption, active ? skin.captionActive : skin.captionInactive);
+
+  int textLeft = caption.left + 4;
+  if ((style & WS_SYSMENU) && !tool) {
+    if (HICON icon = WindowIcon(hwnd)) {
+      const int cx = GetSystemMetrics(SM_CXSMICON);
+      const int cy = GetSystemMetrics(SM_CYSMICON);
+      DrawIconEx(dc, caption.left + 2, caption.top + (caption.bottom - caption.top - cy) / 2, icon, cx, cy, 0,
+                 nullptr, DI_NORMAL);
+      textLeft = caption.left + 2 + cx + 4;
+    }
+  }
+
+  int textRight = caption.right - 2;
+  for (const RECT& button : layout.buttons) {
+    if (!IsEmpty(button) && button.left - 2 < textRight) textRight = button.left - 2;
+  }
+  char title[512];
+  const int length = GetWindowTextA(hwnd, title, sizeof title);
+  if (length > 0 && textRight > textLeft) {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+      metrics.cbSize = sizeof metrics - sizeof metrics.iPaddedBorderWidth;  // before Vista
+      SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+    }
+    GdiObject<HFONT> font(CreateFontIndirectA(tool ? &metrics.lfSmCaptionFont : &metrics.lfCaptionFont));
+    Selection selected(dc, font.get() ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, active ? skin.captionTextActive : skin.captionTextInactive);
+    RECT text{textLeft, caption.top, textRight, caption.bottom};
+    DrawTextA(dc, title, length, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
+    SetBkMode(dc, OPAQUE);
+  }
+
+  const bool zoomed = IsZoomed(hwnd) != FALSE;
+  const bool enabled[3] = {CloseEnabled(hwnd), (style & WS_MAXIMIZEBOX) != 0, (style & WS_MINIMIZEBOX) != 0};
+  for (int i = 0; i < 3; ++i) {
+    const RECT& button = layout.buttons[i];
+    if (IsEmpty(button)) continue;
+    Fill(dc, button, skin.button);
+    const COLORREF glyph = enabled[i] ? skin.buttonGlyph : Blend(skin.button, skin.buttonGlyph);
+    DrawGlyph(dc, button, static_cast<Button>(i), zoomed, glyph, skin.button);
+  }
+}
+
+}  // namespace
+
+bool HasSkinnedFrame(HWND hwnd) {
+  const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
+  return !(style & WS_CHILD) && (style & WS_CAPTION) == WS_CAPTION && !IsIconic(hwnd);
+}
+
+bool HasSystemDrawnParts(HWND hwnd) {
+  const FrameLayout layout = MeasureFrame(hwnd);
+  return !EqualRect(&layout.inner, &layout.client);
+}
+
+void PaintFrame(HWND hwnd, const Skin& skin, bool active) {
+  const FrameLayout layout = MeasureFrame(hwnd);
+  if (layout.width <= 0 || layout.height <= 0) return;
+  WindowDc target(hwnd);
+  if (!target.get()) return;
+  // Drawn off screen first, so the caption does not flicker through its layers.
+  MemoryDc memory(target.get());
+  GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(target.get(), layout.width, layout.height));
+  if (!memory.get() || !bitmap.get()) return;
+  {
+    Selection selected(memory.get(), bitmap.get());
+    Fill(memory.get(), RECT{0, 0, layout.width, layout.height}, skin.border);
+    if (!IsEmpty(layout.caption)) DrawCaption(memory.get(), hwnd, layout, skin, active);
+    ExcludeClipRect(target.get(), layout.inner.left, layout.inner.top, layout.inner.right, layout.inner.bottom);
+    BitBlt(target.get(), 0, 0, layout.width, layout.height, memory.get(), 0, 0, SRCCOPY);
+  }
+}
+
+}  // namespace skinh

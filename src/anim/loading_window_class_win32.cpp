@@ -1,0 +1,109 @@
+// Registration of the loading-animation window class, with the GDI+ start
+// and the time frame dimension identifier that come with it, and the exit
+// callback that lets the identifier go.
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "anim/anim_texts.h"
+#include "anim/gdiplus_flat_win32.h"
+#include "anim/loading_window_win32.h"
+#include "text/bound_entry_win32.h"
+#include "text/fatal_error.h"
+
+namespace parvane {
+namespace {
+
+// A zeroed fixed LocalAlloc block, freed when it goes out of scope.
+class LocalBlock {
+ public:
+  explicit LocalBlock(SIZE_T bytes) : block_(LocalAlloc(LMEM_FIXED | LMEM_ZEROINIT, bytes)) {
+    if (!block_) RaiseOutOfMemory(static_cast<long long>(bytes));
+  }
+  ~LocalBlock() {
+    if (block_) LocalFree(block_);
+  }
+  LocalBlock(const LocalBlock&) = delete;
+  LocalBlock& operator=(const LocalBlock&) = delete;
+  LocalBlock(LocalBlock&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  LocalBlock& operator=(LocalBlock&& other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+
+  HLOCAL get() const { return block_; }
+  template <typename T>
+  T* as() const {
+    return static_cast<T*>(block_);
+  }
+
+ private:
+  HLOCAL block_;
+};
+
+constexpr SIZE_T kClassRecordBytes = 48;
+static_assert(sizeof(WNDCLASSEXA) == kClassRecordBytes);
+constexpr size_t kGuidBytes = 16;
+
+std::unique_ptr<Bytes> heldFrameDimensionTimeGuid;
+ULONG_PTR gdiplusToken = 0;
+
+// GDI+ stays started for the life of the process; its status is not looked at.
+void StartGdiplus() {
+  static const auto pGdiplusStartup = PARVANE_BIND("gdiplus.dll", GdiplusStartup);
+  GdiplusStartupRecord input{};
+  input.GdiplusVersion = 1;
+  pGdiplusStartup(&gdiplusToken, &input, nullptr);
+}
+
+// The text in UTF-16 from the system code page, zero-terminated.
+std::wstring ToWideText(const char* text) {
+  static const auto pMultiByteToWideChar = PARVANE_BIND("kernel32.dll", MultiByteToWideChar);
+  const int count = pMultiByteToWideChar(0, 0, text, -1, nullptr, 0);
+  std::wstring wide(count > 0 ? static_cast<size_t>(count) : 0, L'\0');
+  if (count > 0) pMultiByteToWideChar(0, 0, text, -1, wide.data(), count);
+  return wide;
+}
+
+// A fresh zeroed buffer replaces the one held before; when the identifier
+// does not parse it simply stays zeroed.
+void FillFrameDimensionTimeGuid() {
+  static const auto pCLSIDFromString = PARVANE_BIND("ole32.dll", CLSIDFromString);
+  auto fresh = std::make_unique<Bytes>(kGuidBytes, '\0');
+  heldFrameDimensionTimeGuid = std::move(fresh);
+  const std::wstring identifier = ToWideText(texts::kFrameDimensionTimeText);
+  pCLSIDFromString(identifier.c_str(), reinterpret_cast<CLSID*>(heldFrameDimensionTimeGuid->data()));
+}
+
+void FillClassRecord(const LocalBlock& block) {
+  WNDCLASSEXA* record = block.as<WNDCLASSEXA>();
+  record->cbSize = static_cast<UINT>(LocalSize(block.get()));
+  record->style = CS_HREDRAW | CS_VREDRAW;
+  record->hInstance = GetModuleHandleA(nullptr);
+  record->hIcon = nullptr;
+  record->hIconSm = nullptr;
+  record->hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  record->hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  record->lpszClassName = texts::kLoadingWindowClass;
+  record->lpfnWndProc = LoadingWindowProc;
+}
+
+}  // namespace
+
+void RegisterLoadingWindowClass() {
+  const LocalBlock record(kClassRecordBytes);
+  StartGdiplus();
+  FillFrameDimensionTimeGuid();
+  FillClassRecord(record);
+  // A second registration fails because the class exists; nothing depends on it.
+  RegisterClassExA(record.as<WNDCLASSEXA>());
+}
+
+void ReleaseFrameDimensionGuid() { heldFrameDimensionTimeGuid.reset(); }
+
+const Bytes* FrameDimensionTimeGuid() { return heldFrameDimensionTimeGuid.get(); }
+
+ULONG_PTR GdiplusToken() { return gdiplusToken; }
+
+}  // namespace parvane

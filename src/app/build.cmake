@@ -1,0 +1,34 @@
+# src/app: the artwork drawn at build time, the program's resources (also
+# carried by the window tests, which read the icon and banner back), and
+# libjpeg for decoding the banner.
+if(WIN32)
+  set(PARVANE_JPEG_PREFIX "${CMAKE_SOURCE_DIR}/.cache/libjpeg-i686" CACHE PATH
+      "libjpeg built for i686-w64-mingw32 by scripts/setup.sh")
+  if(NOT EXISTS "${PARVANE_JPEG_PREFIX}/lib/libjpeg.a")
+    message(FATAL_ERROR "libjpeg for Windows not found in ${PARVANE_JPEG_PREFIX}: run scripts/setup.sh")
+  endif()
+  target_include_directories(parvane_win32 PRIVATE "${PARVANE_JPEG_PREFIX}/include")
+  target_link_libraries(parvane_win32 PUBLIC "${PARVANE_JPEG_PREFIX}/lib/libjpeg.a")
+
+  find_program(PARVANE_CONVERT convert REQUIRED)
+  set(app_artwork_dir "${CMAKE_BINARY_DIR}/generated/app")
+  set(app_artwork "${app_artwork_dir}/parvane.ico" "${app_artwork_dir}/banner.jpg")
+  add_custom_command(
+    OUTPUT ${app_artwork}
+    COMMAND bash "${CMAKE_SOURCE_DIR}/assets/make-artwork.sh" "${app_artwork_dir}"
+    DEPENDS "${CMAKE_SOURCE_DIR}/assets/make-artwork.sh"
+    COMMENT "Drawing the icon and the banner")
+  add_custom_target(parvane_artwork DEPENDS ${app_artwork})
+  if(TARGET parvane)
+    add_dependencies(parvane parvane_artwork)
+  endif()
+
+  set(app_rc "${CMAKE_SOURCE_DIR}/src/app/parvane.rc")
+  set_source_files_properties("${app_rc}" PROPERTIES
+    OBJECT_DEPENDS "${app_artwork};${CMAKE_SOURCE_DIR}/src/app/parvane.exe.manifest;${CMAKE_SOURCE_DIR}/src/app/app_resources.h"
+    INCLUDE_DIRECTORIES "${CMAKE_SOURCE_DIR}/src/app;${app_artwork_dir}")
+  if(TARGET win32_app_tests)
+    target_sources(win32_app_tests PRIVATE "${app_rc}")
+    add_dependencies(win32_app_tests parvane_artwork)
+  endif()
+endif()

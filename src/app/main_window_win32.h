@@ -1,0 +1,108 @@
+#pragma once
+// MainWindow: the program's only top-level window, with the prize list, the
+// site address row, the banner, the off-screen report log and query button,
+// and the list's popup menu. The window owns its controls and the report log
+// for as long as it exists.
+
+#include <windows.h>
+
+#include "app/banner_image_win32.h"
+#include "app/gdi_handles_win32.h"
+#include "text/values.h"
+
+namespace parvane {
+
+// Child window identifiers of the controls.
+enum MainWindowControl : int {
+  kPrizeListId = 101,
+  kSiteLabelLeftId,
+  kSiteAddressBoxId,
+  kSiteLabelRightId,
+  kBannerPictureId,
+  kReportLogId,
+  kQueryButtonId,
+};
+
+// What the window's events run. Start-up passes the skin installation and the
+// prize query; tests pass their own to see which handler ran. A null entry
+// does nothing.
+struct MainWindowActions {
+  void (*installSkin)() = nullptr;
+  void (*prizeQuery)() = nullptr;
+};
+
+class MainWindow {
+ public:
+  static constexpr int kOuterWidth = 628;
+  static constexpr int kOuterHeight = 507;
+
+  // Creates the window, centred on the primary screen, with its controls;
+  // nullptr when it cannot be created. The object lives until the window is
+  // destroyed.
+  static MainWindow* Create(const MainWindowActions& actions);
+  // The main window while it exists, else nullptr.
+  static MainWindow* Current();
+
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+
+  // The creation event: the skin installation, then the first prize query.
+  void OnMainWindowCreated();
+
+  // Adds text at the end of the report log, without undo.
+  void AppendToReportLog(const Text& text);
+  // The whole text of the report log.
+  Text ReportLogText() const;
+  // Refills the prize list from the whole report log, one row per line.
+  void RebuildPrizeList();
+
+ private:
+  explicit MainWindow(const MainWindowActions& actions) : actions_(actions) {}
+  ~MainWindow() = default;
+
+  static bool RegisterWindowClass();
+  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  bool OnCreate();
+  void OnDestroy();
+  void OnCommand(int id, int code, HWND control);
+  void OnNotify(const NMHDR& header);
+  LRESULT OnControlColorStatic(HDC dc, HWND control);
+  LRESULT OnControlColorEdit(HDC dc, HWND control);
+  void OnDrawItem(const DRAWITEMSTRUCT& item);
+
+  void OnPrizeListRightClick();
+  void OnRefreshSelected();
+  void OnQueryButtonClicked();
+
+  bool CreateControls();
+  void SetUpPrizeList();
+  void SetUpIcon();
+
+  MainWindowActions actions_;
+  bool ownsItself_ = false;  // set once creation succeeded: WM_NCDESTROY then deletes the object
+  HWND hwnd_ = nullptr;
+  HWND prizeList_ = nullptr;
+  HWND siteLabelLeft_ = nullptr;
+  HWND siteAddressBox_ = nullptr;
+  HWND siteLabelRight_ = nullptr;
+  HWND bannerPicture_ = nullptr;
+  HWND reportLog_ = nullptr;
+  HWND queryButton_ = nullptr;
+
+  FontHandle labelFont_;
+  FontHandle addressFont_;
+  BrushHandle blackBrush_;
+  DecodedImage banner_;
+  IconHandle icon_;
+};
+
+// The report log and the prize list for the prize query: they act on the
+// current main window and do nothing once it has been destroyed.
+void AppendToReportLog(const Text& text);
+void RebuildPrizeList();
+
+}  // namespace parvane

@@ -1,0 +1,25 @@
+// The main window's menu definition and the choice of popup entries.
+#include "app/menu_definition.h"
+
+#include "app/app_texts.h"
+
+namespace parvane {
+
+namespace {
+constexpr MenuEntry kMainWindowMenu[] = {
+    {kListMenuId, 0, texts::kListMenu, true},
+    {kRefreshMenuItemId, kListMenuId, texts::kRefreshMenuItem, false},
+};
+}  // namespace
+
+std::span<const MenuEntry> MainWindowMenu() { return kMainWindowMenu; }
+
+std::vector<MenuEntry> VisibleEntriesUnder(std::span<const MenuEntry> menu, int parentId) {
+  std::vector<MenuEntry> entries;
+  for (const MenuEntry& entry : menu) {
+    if (entry.parentId == parentId && !entry.hidden) entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace parvane

@@ -1,0 +1,20 @@
+#pragma once
+// Texts cross to the Automation object as BSTRs: converted from the system
+// code page on the way in and back to it on the way out (CP_ACP, GBK here).
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "match/com_holders_win32.h"
+#include "text/values.h"
+
+namespace parvane {
+
+// A new BSTR holding the text; a failed conversion gives an empty string.
+Bstr TextToBstr(std::string_view text);
+// The string in the system code page; a null BSTR or a failed conversion
+// gives the empty text.
+Text BstrToText(BSTR value);
+
+}  // namespace parvane

@@ -1,0 +1,22 @@
+#pragma once
+// Writing whole files and setting file attributes, as the skin installation
+// does with its two files.
+
+#include <initializer_list>
+#include <string_view>
+
+#include "text/values.h"
+
+namespace parvane {
+
+// Creates the file, or empties it when it exists (create-always, normal
+// attributes, no sharing), writes the byte strings one after another and
+// closes it. False, writing nothing, when the path is empty or the file
+// cannot be created; false when a write fails.
+bool WriteFileBytes(const Text& path, std::initializer_list<std::string_view> data);
+
+// Sets the file's attributes to attributes & 0x27 (read-only 1, hidden 2,
+// system 4, archive 0x20); true on success.
+bool SetAttributes(const Text& path, int attributes);
+
+}  // namespace parvane

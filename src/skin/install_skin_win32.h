@@ -1,0 +1,27 @@
+#pragma once
+// The skin installation run from the main window's creation handler: the
+// skin file into the temporary folder, the skin library next to the program,
+// the skin attached, the library hidden.
+
+#include <functional>
+
+#include "text/values.h"
+
+namespace parvane {
+
+void InstallSkin();
+
+// What the installation reaches outside itself. InstallSkin passes the run
+// directory, SpecialFolder(kTemporaryFolder) and the program's bound
+// SkinH_AttachEx; tests pass folders and a binding of their own.
+struct SkinInstallContext {
+  std::function<Text()> runDirectory;
+  std::function<Text()> temporaryFolder;
+  std::function<int(const Text& skinFile, const Text& second)> attach;
+};
+
+// The four steps, in order, each path built afresh just before its step;
+// no result of a step is looked at.
+void InstallSkinWith(const SkinInstallContext& context);
+
+}  // namespace parvane

@@ -1,0 +1,60 @@
+#pragma once
+// Entries of platform libraries bound by library file name and entry name on
+// their first call, then kept for the life of the process. The type of each
+// entry comes from the SDK prototype, so a wrong signature does not compile:
+//
+//   static const auto pInternetOpenA = PARVANE_BIND("wininet.dll", InternetOpenA);
+//   HINTERNET h = pInternetOpenA(agent, 1, "", "", 0);
+//
+// An entry that cannot be bound ends the program with the fatal runtime error
+// (code 0, "无法找到指定DLL库文件“<library>”中的输出命令“<entry>”").
+
+#include <windows.h>
+#ifdef FindText
+#undef FindText  // a commdlg.h macro; the value layer has its own FindText
+#endif
+
+#include <atomic>
+#include <string>
+#include <utility>
+
+namespace parvane {
+
+// Loads the library (once; it stays loaded) and looks the entry up by name.
+// Returns nullptr when either fails.
+FARPROC FindLibraryEntry(const char* library, const char* entry);
+// The binding message above, as GBK text.
+std::string BindErrorMessage(const char* library, const char* entry);
+[[noreturn]] void RaiseBindError(const char* library, const char* entry);
+
+template <typename Fn>
+class BoundEntry {
+ public:
+  constexpr BoundEntry(const char* library, const char* entry) : library_(library), entry_(entry) {}
+  BoundEntry(const BoundEntry&) = delete;
+  BoundEntry& operator=(const BoundEntry&) = delete;
+
+  Fn get() const {
+    Fn fn = fn_.load(std::memory_order_acquire);
+    if (!fn) {
+      FARPROC found = FindLibraryEntry(library_, entry_);
+      if (!found) RaiseBindError(library_, entry_);
+      fn = reinterpret_cast<Fn>(reinterpret_cast<void*>(found));
+      fn_.store(fn, std::memory_order_release);
+    }
+    return fn;
+  }
+  template <typename... Args>
+  auto operator()(Args&&... args) const {
+    return get()(std::forward<Args>(args)...);
+  }
+
+ private:
+  const char* library_;
+  const char* entry_;
+  mutable std::atomic<Fn> fn_{nullptr};
+};
+
+}  // namespace parvane
+
+#define PARVANE_BIND(library, name) ::parvane::BoundEntry<decltype(&::name)>(library, #name)

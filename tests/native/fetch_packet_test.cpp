@@ -1,0 +1,172 @@
+// The fetch packet, the scheme rule, the time-out rules and the hand-over of
+// the packet file between FetchPage and its worker.
+#include "web/fetch_packet.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "text/memory_file.h"
+#include "web/fetch_hand_over.h"
+#include "web/fetch_timing.h"
+
+namespace parvane {
+namespace {
+
+struct SchemeCase {
+  const char* url;
+  const char* fetched;
+};
+
+const SchemeCase kSchemeCases[] = {
+    {"example.com/a", "http://example.com/a"},
+    {"http://example.com", "http://example.com"},
+    {"https://example.com", "https://example.com"},
+    {"HTTP://example.com", "http://HTTP://example.com"},
+    {"Https://example.com", "http://Https://example.com"},
+    {" http://example.com", "http:// http://example.com"},
+    {"ftp://example.com", "http://ftp://example.com"},
+};
+
+class SchemeTest : public testing::TestWithParam<SchemeCase> {};
+
+TEST_P(SchemeTest, HttpIsPutInFrontOfAnAddressWithoutScheme) {
+  Text url = GetParam().url;
+  EXPECT_EQ(AddDefaultScheme(url), Text(GetParam().url) != GetParam().fetched);
+  EXPECT_EQ(url, GetParam().fetched);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SchemeTest, testing::ValuesIn(kSchemeCases));
+
+TEST(FetchPacketTest, RequestPacketWithoutOptions) {
+  const FetchPacket packet = MakeRequestPacket("http://h/", {}, {}, {}, {}, {}, {});
+  EXPECT_EQ(packet, (FetchPacket{"http://h/", "GET", "", "", "", "", "\xD5\xE6"}));
+}
+
+TEST(FetchPacketTest, RequestPacketWithEveryOption) {
+  const FetchPacket packet =
+      MakeRequestPacket("http://h/", 1, Text("p:1"), Text("X: 1\r\n"), Bytes("a\0b", 3), Text("k=v"), false);
+  EXPECT_EQ(packet, (FetchPacket{"http://h/", "POST", "p:1", "X: 1\r\n", Bytes("a\0b", 3), "k=v", "\xBC\xD9"}));
+}
+
+TEST(FetchPacketTest, OnlyMethodOneIsPost) {
+  for (int method : {0, 2, -1}) {
+    EXPECT_EQ(Member(MakeRequestPacket("http://h/", method, {}, {}, {}, {}, {}), kPacketVerb), "GET") << method;
+  }
+}
+
+TEST(FetchPacketTest, TravelsThroughItsFileInTheStoredForm) {
+  const int file = OpenMemoryFile();
+  const FetchPacket sent{"ab", "", Bytes("\0c", 2), "", "", "", "x"};
+  ASSERT_TRUE(WritePacket(file, sent));
+  FetchPacket back{"stale"};
+  ASSERT_TRUE(ReadPacket(file, back));
+  EXPECT_EQ(back, sent);
+
+  // A shorter answer written over the request leaves the request's tail behind.
+  ASSERT_TRUE(WritePacket(file, FetchPacket(7)));
+  ASSERT_TRUE(ReadPacket(file, back));
+  EXPECT_EQ(back, FetchPacket(7));
+  CloseFile(file);
+}
+
+TEST(FetchPacketTest, AFileThatEndsEarlyIsAFailedRead) {
+  const int file = OpenMemoryFile();
+  ASSERT_TRUE(WriteData(file, FetchPacket{"a", "b", "c", "d", "e", "f"}));
+  FetchPacket back;
+  EXPECT_FALSE(ReadPacket(file, back));
+  CloseFile(file);
+}
+
+TEST(FetchTimingTest, TimeoutMilliseconds) {
+  EXPECT_EQ(TimeoutMilliseconds(std::nullopt), 60000);
+  EXPECT_EQ(TimeoutMilliseconds(0), 0);
+  EXPECT_EQ(TimeoutMilliseconds(7), 7000);
+  EXPECT_EQ(TimeoutMilliseconds(-2), -2000);
+  EXPECT_EQ(TimeoutMilliseconds(3000000), -1294967296);  // 3e9 in 32 bits
+}
+
+struct PassCase {
+  int waited;
+  uint32_t start;
+  uint32_t now;
+  int32_t timeoutMs;
+  int result;
+};
+
+const PassCase kPassCases[] = {
+    {0, 1000, 1999, 1000, 0},                // worker ended in time
+    {0, 1000, 2000, 1000, 258},              // ended, but the time is up
+    {258, 1000, 2000, 1000, 258},
+    {1, 1000, 1500, 1000, 1},                // input waiting: wait again
+    {-1, 1000, 1500, 1000, -1},              // the wait failed: wait again
+    {0, 1000, 1000, 0, 258},                 // a time-out of 0 always times out
+    {0, 1000, 1000, -5000, 258},             // so does a negative one
+    {0, 0xFFFFFF00u, 0x000000F0u, 1000, 0},  // the clock wrapped: 496 ms passed
+    {0, 0xFFFFFF00u, 0x00000300u, 1000, 258},
+};
+
+class WaitPassTest : public testing::TestWithParam<PassCase> {};
+
+TEST_P(WaitPassTest, ElapsedTimeDecides) {
+  const PassCase& c = GetParam();
+  EXPECT_EQ(WaitPassResult(c.waited, c.start, c.now, c.timeoutMs), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaitPassTest, testing::ValuesIn(kPassCases));
+
+bool IsOpen(int file) { return SeekToStart(file); }
+
+TEST(FetchHandOverTest, NormalEndLeavesTheFileToTheCallerUntilItCloses) {
+  const int before = OpenFetchHandOvers();
+  const int file = OpenMemoryFile();
+  BeginFetchHandOver(file);
+  EndWorkerUse(file);
+  EXPECT_TRUE(IsOpen(file));
+  EXPECT_FALSE(IsFetchAbandoned(file));
+  CloseFetchFile(file);
+  EXPECT_FALSE(IsOpen(file));
+  EXPECT_EQ(OpenFetchHandOvers(), before);
+}
+
+TEST(FetchHandOverTest, AbandonedFileIsClosedByTheWorkerWhenItEnds) {
+  const int before = OpenFetchHandOvers();
+  const int file = OpenMemoryFile();
+  BeginFetchHandOver(file);
+  AbandonFetchFile(file);
+  EXPECT_TRUE(IsFetchAbandoned(file));
+  EXPECT_TRUE(IsOpen(file));  // still the worker's
+  EXPECT_EQ(OpenFetchHandOvers(), before + 1);
+  EndWorkerUse(file);
+  EXPECT_FALSE(IsOpen(file));
+  EXPECT_EQ(OpenFetchHandOvers(), before);
+}
+
+TEST(FetchHandOverTest, AbandoningAfterTheWorkerEndedClosesAtOnce) {
+  const int before = OpenFetchHandOvers();
+  const int file = OpenMemoryFile();
+  BeginFetchHandOver(file);
+  EndWorkerUse(file);
+  AbandonFetchFile(file);
+  EXPECT_FALSE(IsOpen(file));
+  EXPECT_EQ(OpenFetchHandOvers(), before);
+}
+
+TEST(FetchHandOverTest, WorkerEndAndAbandonRacingCloseTheFileExactlyOnce) {
+  const int before = OpenFetchHandOvers();
+  for (int round = 0; round < 500; ++round) {
+    const int file = OpenMemoryFile();
+    BeginFetchHandOver(file);
+    std::thread worker([file] {
+      WriteText(file, "answer");
+      EndWorkerUse(file);
+    });
+    AbandonFetchFile(file);
+    worker.join();
+    ASSERT_FALSE(IsOpen(file)) << round;
+    ASSERT_EQ(OpenFetchHandOvers(), before) << round;
+  }
+}
+
+}  // namespace
+}  // namespace parvane

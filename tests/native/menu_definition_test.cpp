@@ -1,0 +1,40 @@
+// The main window's menu definition and the entries its popup is built from.
+#include "app/menu_definition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace parvane {
+namespace {
+
+TEST(MainWindowMenu, HasHiddenListMenuWithTheRefreshEntryUnderIt) {
+  const auto menu = MainWindowMenu();
+  ASSERT_EQ(menu.size(), 2u);
+  EXPECT_EQ(menu[0].id, kListMenuId);
+  EXPECT_EQ(menu[0].parentId, 0);
+  EXPECT_EQ(std::string(menu[0].caption), "\xB2\xCB\xB5\xA5");  // 菜单
+  EXPECT_TRUE(menu[0].hidden);
+  EXPECT_EQ(menu[1].id, kRefreshMenuItemId);
+  EXPECT_EQ(menu[1].parentId, kListMenuId);
+  EXPECT_EQ(std::string(menu[1].caption), "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED");  // 刷新列表
+  EXPECT_FALSE(menu[1].hidden);
+}
+
+TEST(VisibleEntriesUnder, LeavesOutHiddenEntriesAndOtherParents) {
+  const MenuEntry table[] = {
+      {1, 0, "top", true}, {2, 1, "a", false}, {3, 1, "hidden", true}, {4, 9, "elsewhere", false},
+      {5, 1, "b", false},
+  };
+  const std::vector<MenuEntry> entries = VisibleEntriesUnder(table, 1);
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].id, 2);
+  EXPECT_EQ(entries[1].id, 5);
+  EXPECT_TRUE(VisibleEntriesUnder(table, 2).empty());
+  // Top-level: the hidden ListMenu is not offered.
+  EXPECT_TRUE(VisibleEntriesUnder(MainWindowMenu(), 0).empty());
+  ASSERT_EQ(VisibleEntriesUnder(MainWindowMenu(), kListMenuId).size(), 1u);
+}
+
+}  // namespace
+}  // namespace parvane

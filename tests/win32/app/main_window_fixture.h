@@ -1,0 +1,108 @@
+#pragma once
+// A live MainWindow for the window tests, with actions that record which
+// handler ran, and helpers that read controls back.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/main_window_win32.h"
+#include "app/user_interface_win32.h"
+
+namespace parvane::testing_app {
+
+// What the window's actions were asked to do, in order.
+inline std::vector<std::string>& Events() {
+  static std::vector<std::string> events;
+  return events;
+}
+inline void RecordInstallSkin() { Events().push_back("InstallSkin"); }
+inline void RecordPrizeQuery() { Events().push_back("PrizeQuery"); }
+
+// Dispatches what is queued; returns whether a WM_QUIT was among it.
+inline bool DrainMessages() {
+  bool quit = false;
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      quit = true;
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return quit;
+}
+
+struct ControlPlace {
+  int left, top, width, height;
+  bool operator==(const ControlPlace&) const = default;
+};
+
+inline ControlPlace PlaceInParent(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+  return {rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+}
+
+inline std::string WindowText(HWND window) {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+inline std::string ClassNameOf(HWND window) {
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
+}
+
+inline std::string ListCellText(HWND list, int item, int column) {
+  char buffer[1024] = {};
+  LVITEMA cell{};
+  cell.iSubItem = column;
+  cell.pszText = buffer;
+  cell.cchTextMax = sizeof buffer;
+  SendMessageA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&cell));
+  return buffer;
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+inline Rows ListRows(HWND list) {
+  Rows rows;
+  const int count = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  for (int item = 0; item < count; ++item) {
+    rows.push_back({ListCellText(list, item, 0), ListCellText(list, item, 1), ListCellText(list, item, 2)});
+  }
+  return rows;
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { SetUpUserInterface(); }
+
+  void SetUp() override {
+    Events().clear();
+    window_ = MainWindow::Create({RecordInstallSkin, RecordPrizeQuery});
+    ASSERT_NE(window_, nullptr);
+    hwnd_ = window_->hwnd();
+    ASSERT_TRUE(IsWindow(hwnd_));
+  }
+
+  void TearDown() override {
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    DrainMessages();
+  }
+
+  HWND Control(int id) const { return GetDlgItem(hwnd_, id); }
+
+  MainWindow* window_ = nullptr;
+  HWND hwnd_ = nullptr;
+};
+
+}  // namespace parvane::testing_app

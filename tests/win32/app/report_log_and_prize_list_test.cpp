@@ -1,0 +1,115 @@
+// The report log's append mechanics and the prize list rebuilt from the log.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main_window_fixture.h"
+
+namespace parvane::testing_app {
+namespace {
+
+TEST_F(MainWindowTest, AppendedTextsReadBackAsTheirExactConcatenation) {
+  const std::string pieces[] = {"Cup 10 3\r\n", "partial", " line\r\n", "\xB4\xF3\xB1\xAD 5 1\r\n", "\r\n", " x"};
+  std::string expected;
+  for (const std::string& piece : pieces) {
+    AppendToReportLog(piece);
+    expected += piece;
+    EXPECT_EQ(window_->ReportLogText(), expected);
+  }
+  EXPECT_EQ(WindowText(Control(kReportLogId)), expected);
+}
+
+TEST_F(MainWindowTest, AppendGoesToTheEndWhateverIsSelectedAndCannotBeUndone) {
+  const HWND log = Control(kReportLogId);
+  AppendToReportLog("abcdef\r\n");
+  SendMessageA(log, EM_SETSEL, 1, 4);  // a selection in the middle is not replaced
+  AppendToReportLog("tail\r\n");
+  EXPECT_EQ(window_->ReportLogText(), "abcdef\r\ntail\r\n");
+  EXPECT_EQ(SendMessageA(log, EM_CANUNDO, 0, 0), 0);
+  SendMessageA(log, EM_SETSEL, 0, 0);
+  AppendToReportLog("end");
+  EXPECT_EQ(window_->ReportLogText(), "abcdef\r\ntail\r\nend");
+}
+
+TEST_F(MainWindowTest, WrappedLongLinesReadBackWithoutAddedBreaks) {
+  const std::string longLine(700, 'w');  // far wider than the 416-pixel box
+  AppendToReportLog(longLine);
+  AppendToReportLog(" " + longLine + "\r\n");
+  EXPECT_EQ(window_->ReportLogText(), longLine + " " + longLine + "\r\n");
+  EXPECT_GT(SendMessageA(Control(kReportLogId), EM_GETLINECOUNT, 0, 0), 2);  // it did wrap on screen
+}
+
+TEST_F(MainWindowTest, LogKeepsGrowingPastTheEditControlDefaultLimits) {
+  // 1,200 lines of 80 characters: 96,000 characters, beyond both ~30,000 and 65,535.
+  std::string expected;
+  for (int i = 0; i < 1200; ++i) {
+    std::string line = "Prize number " + std::to_string(i) + " ";
+    line.resize(78, '.');
+    line += "\r\n";
+    AppendToReportLog(line);
+    expected += line;
+  }
+  EXPECT_EQ(window_->ReportLogText().size(), expected.size());
+  EXPECT_EQ(window_->ReportLogText(), expected);
+}
+
+struct LogCase {
+  const char* name;
+  std::string log;
+  Rows rows;
+};
+
+TEST_F(MainWindowTest, RebuildShowsOneRowPerLogLineWithValuesInTheirColumns) {
+  const LogCase cases[] = {
+      {"empty log", "", {}},
+      {"one line", "Cup 10 3\r\n", {{"Cup", "10", "3"}}},
+      {"same line twice", "Cup 10 3\r\nCup 10 3\r\n", {{"Cup", "10", "3"}, {"Cup", "10", "3"}}},
+      {"name with a space", "Big Cup 10 3\r\n", {{"Big Cup", "10", "3"}}},
+      {"name with spaces", "A Big Red Cup 7 0\r\n", {{"A Big Red Cup", "7", "0"}}},
+      {"empty name", " 10 3\r\n", {{"", "10", "3"}}},
+      {"empty total", "Cup  3\r\n", {{"Cup", "", "3"}}},
+      {"empty remaining", "Cup 10 \r\n", {{"Cup", "10", ""}}},
+      {"short lines", "Cup\r\nCup 10\r\n", {{"Cup", "", ""}, {"Cup", "10", ""}}},
+      {"no final line end", "Cup 10 3", {{"Cup", "10", "3"}}},
+      {"GBK names", "\xB4\xF3 \xB1\xAD 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n",
+       {{"\xB4\xF3 \xB1\xAD", "10", "3"}, {"\xD3\xEA\xC9\xA1", "50", "0"}}},
+  };
+  for (const LogCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    SetWindowTextA(Control(kReportLogId), "");
+    AppendToReportLog(test.log);
+    RebuildPrizeList();
+    EXPECT_EQ(ListRows(Control(kPrizeListId)), test.rows);
+  }
+}
+
+TEST_F(MainWindowTest, RebuildReplacesEarlierRowsAndKeepsTheColumns) {
+  const HWND list = Control(kPrizeListId);
+  AppendToReportLog("Cup 10 3\r\n");
+  RebuildPrizeList();
+  RebuildPrizeList();
+  EXPECT_EQ(ListRows(list), (Rows{{"Cup", "10", "3"}}));
+  AppendToReportLog("Cup 10 3\r\n");  // a second query with the same reply
+  RebuildPrizeList();
+  EXPECT_EQ(ListRows(list), (Rows{{"Cup", "10", "3"}, {"Cup", "10", "3"}}));
+  EXPECT_EQ(SendMessageA(reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0), 3);
+}
+
+TEST_F(MainWindowTest, RebuildHandlesTensOfThousandsOfRows) {
+  std::string log;
+  for (int i = 0; i < 30000; ++i) log += "Prize " + std::to_string(i) + " 100 " + std::to_string(i % 100) + "\r\n";
+  AppendToReportLog(log);
+  RebuildPrizeList();
+  const HWND list = Control(kPrizeListId);
+  ASSERT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 30000);
+  EXPECT_EQ(ListCellText(list, 0, 0), "Prize 0");
+  EXPECT_EQ(ListCellText(list, 29999, 0), "Prize 29999");
+  EXPECT_EQ(ListCellText(list, 29999, 1), "100");
+  EXPECT_EQ(ListCellText(list, 29999, 2), "99");
+}
+
+}  // namespace
+}  // namespace parvane::testing_app

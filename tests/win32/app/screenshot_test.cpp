@@ -1,0 +1,134 @@
+// The shown window as the screen has it: the banner stretched over the whole
+// picture box, and a screenshot saved into the build folder.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "main_window_fixture.h"
+
+namespace parvane::testing_app {
+namespace {
+
+// A copy of a screen area as 32-bit pixels, rows top to bottom.
+struct ScreenShot {
+  int width = 0;
+  int height = 0;
+  std::vector<DWORD> pixels;  // 0x00RRGGBB
+  COLORREF At(int x, int y) const {
+    const DWORD pixel = pixels[static_cast<size_t>(y) * width + x];
+    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+  }
+};
+
+ScreenShot Capture(const RECT& area) {
+  ScreenShot shot;
+  shot.width = area.right - area.left;
+  shot.height = area.bottom - area.top;
+  shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = shot.width;
+  info.bmiHeader.biHeight = -shot.height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const HDC screen = GetDC(nullptr);
+  const HDC memory = CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, shot.width, shot.height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  std::memcpy(shot.pixels.data(), bits, shot.pixels.size() * sizeof(DWORD));
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return shot;
+}
+
+bool SaveBmp(const ScreenShot& shot, const std::string& path) {
+  BITMAPINFOHEADER header{};
+  header.biSize = sizeof header;
+  header.biWidth = shot.width;
+  header.biHeight = -shot.height;
+  header.biPlanes = 1;
+  header.biBitCount = 32;
+  header.biCompression = BI_RGB;
+  // Opaque pixels: viewers read the fourth byte of a 32-bit BMP as alpha.
+  std::vector<DWORD> opaque = shot.pixels;
+  for (DWORD& pixel : opaque) pixel |= 0xFF000000u;
+  const DWORD dataSize = static_cast<DWORD>(opaque.size() * sizeof(DWORD));
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof header;
+  file.bfSize = file.bfOffBits + dataSize;
+  FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+                       std::fwrite(opaque.data(), dataSize, 1, out) == 1;
+  return std::fclose(out) == 0 && written;
+}
+
+RECT ScreenRectOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+// Shows the window as start-up does and waits (bounded) until it is drawn.
+void ShowAndPaint(HWND window) {
+  ShowWindow(window, SW_SHOWNORMAL);
+  UpdateWindow(window);
+  for (int i = 0; i < 50 && GetUpdateRect(window, nullptr, FALSE); ++i) DrainMessages();
+  DrainMessages();
+  GdiFlush();
+}
+
+TEST_F(MainWindowTest, BannerIsStretchedToFillThePictureBox) {
+  ShowAndPaint(hwnd_);
+  const HWND banner = Control(kBannerPictureId);
+  RECT client{};
+  GetClientRect(banner, &client);
+  POINT origin{0, 0};
+  ClientToScreen(banner, &origin);
+  const ScreenShot shot = Capture({origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+  // The artwork runs from dark red (139, 0, 0) on the left to black on the
+  // right. Drawn at its own size the box would end at about a third of the
+  // way to black (red near 45); stretched, the right edge is black.
+  const COLORREF left = shot.At(1, client.bottom - 2);
+  const COLORREF right = shot.At(client.right - 2, client.bottom - 2);
+  EXPECT_GT(GetRValue(left), 110) << std::hex << left;
+  EXPECT_LT(GetGValue(left), 40) << std::hex << left;
+  EXPECT_LT(GetRValue(right), 20) << std::hex << right;
+  EXPECT_LT(GetGValue(right) + GetBValue(right), 40) << std::hex << right;
+}
+
+TEST_F(MainWindowTest, ShownWindowIsSavedAsAScreenshot) {
+  AppendToReportLog("\xB4\xF3\xBA\xC5\xB1\xA3\xCE\xC2\xB1\xAD 100 37\r\n");  // 大号保温杯
+  AppendToReportLog("Big Cup 10 3\r\n");
+  AppendToReportLog("\xD3\xEA\xC9\xA1 50 0\r\n");                             // 雨伞
+  AppendToReportLog("\xC0\xB6\xD1\xC0\xB6\xFA\xBB\xFA 20 12\r\n");             // 蓝牙耳机
+  RebuildPrizeList();
+  ShowAndPaint(hwnd_);
+  const ScreenShot shot = Capture(ScreenRectOf(hwnd_));
+  ASSERT_EQ(shot.width, 628);
+  ASSERT_EQ(shot.height, 507);
+  // The list's black background shows below its rows.
+  POINT inList{300, 300};
+  MapWindowPoints(Control(kPrizeListId), nullptr, &inList, 1);
+  const RECT outer = ScreenRectOf(hwnd_);
+  EXPECT_EQ(shot.At(inList.x - outer.left, inList.y - outer.top), RGB(0, 0, 0));
+  // The build folder is a Unix path; Wine shows the Unix root as drive Z:.
+  std::string folder = PARVANE_BINARY_DIR;
+  if (folder.starts_with('/')) folder = "Z:" + folder;
+  EXPECT_TRUE(SaveBmp(shot, folder + "/main-window.bmp"));
+}
+
+}  // namespace
+}  // namespace parvane::testing_app

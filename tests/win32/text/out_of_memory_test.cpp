@@ -1,0 +1,60 @@
+// A failed allocation of the Windows program raises the fatal runtime error
+// with the number of bytes asked for; the nothrow forms still return nullptr.
+#include <gtest/gtest.h>
+
+#include <new>
+#include <string>
+
+#include "test_support/fatal_capture.h"
+
+namespace parvane {
+namespace {
+
+// Keeps the allocations below from being optimised away.
+char* volatile sink = nullptr;
+
+// 分配 2147483632 字节内存失败!
+const Text kTooLargeMessage =
+    "\xB7\xD6\xC5\xE4 2147483632 \xD7\xD6\xBD\xDA\xC4\xDA\xB4\xE6\xCA\xA7\xB0\xDC!";
+
+TEST(OutOfMemory, FailedNewRaisesCodeZeroWithTheSize) {
+  FatalCapture capture;
+  const FatalError error = capture.Run([] { sink = new char[0x7FFFFFF0]; });
+  EXPECT_EQ(error.code, 0);
+  EXPECT_EQ(error.text, FatalErrorText(0, kTooLargeMessage));
+}
+
+TEST(OutOfMemory, FailedStringGrowthRaisesToo) {
+  FatalCapture capture;
+  const FatalError error = capture.Run([] {
+    std::string text;
+    text.reserve(0x7FFFFFF0 - 1);  // the string asks for one byte more, for its zero
+    sink = text.data();
+  });
+  EXPECT_EQ(error.code, 0);
+  EXPECT_EQ(error.text, FatalErrorText(0, kTooLargeMessage));
+}
+
+TEST(OutOfMemory, NothrowNewStillReturnsNull) {
+  FatalCapture capture;
+  const FatalError error = capture.Run([] {
+    sink = new (std::nothrow) char[0x7FFFFFF0];
+    EXPECT_EQ(sink, nullptr);
+  });
+  EXPECT_EQ(error.code, -1);  // no fatal error
+}
+
+TEST(OutOfMemory, OrdinaryAllocationsWork) {
+  FatalCapture capture;
+  const FatalError error = capture.Run([] {
+    sink = new char[16];
+    sink[15] = 'x';
+    delete[] sink;
+    std::string text(100000, 'y');
+    EXPECT_EQ(text.size(), 100000u);
+  });
+  EXPECT_EQ(error.code, -1);
+}
+
+}  // namespace
+}  // namespace parvane

@@ -1,0 +1,134 @@
+#!/usr/bin/env python3
+"""Stand-in for the shop's prize-draw service, for the demo and the end-to-end tests.
+
+Listens on 127.0.0.1 only. Answers the lottery query path with a callback-style
+JSON text in GBK: several prizes per draw component, each written as
+  "award_name": "<name>","award_type": "<n>", ... "interval_num": "<total>",
+  "interval_rest_num": "<remaining>","param": "<p>"
+Remaining quantities go down by one on every query, so a refresh shows a change.
+
+Options:
+  --port N         port to listen on (default 18631)
+  --delay S        wait S seconds before each answer (a slow service)
+  --mode M         normal | nomarkers | empty | error  (what every answer is)
+  --record FILE    append every request's raw bytes (request line and headers)
+                   to FILE, each request followed by a line "----"
+  --ready FILE     write the word "ready" to FILE once listening
+Stops on SIGTERM or SIGINT.
+"""
+import argparse
+import http.server
+import signal
+import socketserver
+import sys
+import threading
+import time
+
+SERVICE_PATH = "/cola/lotteryquery?component_id=1690,1680,1681,1682,1686,1688,1689,1690&callback"
+
+# (component id, [(prize name, total, remaining at start)])
+PRIZES = [
+    ("1690", [("智能手表", 50, 31), ("蓝牙耳机", 200, 148), ("Kindle 阅读器", 20, 7)]),
+    ("1680", [("保温杯", 500, 412), ("帆布袋", 800, 655)]),
+    ("1681", [("充电宝", 120, 66), ("机械键盘", 30, 12)]),
+    ("1682", [("电影票", 300, 201)]),
+]
+
+
+class State:
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.queries = 0
+
+    def next_query(self):
+        with self.lock:
+            n = self.queries
+            self.queries += 1
+            return n
+
+
+def reply_text(query_number):
+    components = []
+    award_id = 9000
+    for component_id, prizes in PRIZES:
+        items = []
+        for name, total, remaining in prizes:
+            award_id += 1
+            rest = max(0, remaining - query_number)
+            items.append(
+                '{"award_id": "%d","award_name": "%s","award_type": "2","award_pic": "",'
+                '"interval_num": "%d","interval_rest_num": "%d","param": "c%s"}'
+                % (award_id, name, total, rest, component_id)
+            )
+        components.append('{"component_id": "%s","award_list": [%s]}' % (component_id, ",".join(items)))
+    return 'callback({"code": "0","msg": "ok","data": [%s]});' % ",".join(components)
+
+
+def make_handler(options, state):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *args):
+            pass
+
+        def do_GET(self):
+            if options.record:
+                raw = self.requestline + "\r\n" + "".join(
+                    "%s: %s\r\n" % (k, v) for k, v in self.headers.items())
+                with open(options.record, "ab") as f:
+                    f.write(raw.encode("latin-1", "replace") + b"----\n")
+            if options.delay:
+                time.sleep(options.delay)
+            if self.path != SERVICE_PATH:
+                self.answer(404, b"not found", "text/plain")
+                return
+            mode = options.mode
+            if mode == "empty":
+                self.answer(200, b"", "text/javascript")
+            elif mode == "nomarkers":
+                self.answer(200, b'callback({"code": "1","msg": "busy"});', "text/javascript")
+            elif mode == "error":
+                self.answer(500, "<html><body>服务器错误</body></html>".encode("gbk"), "text/html; charset=GBK")
+            else:
+                body = reply_text(state.next_query()).encode("gbk")
+                self.answer(200, body, "text/javascript; charset=GBK")
+
+        def answer(self, status, body, content_type):
+            self.send_response(status)
+            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+
+    return Handler
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--port", type=int, default=18631)
+    parser.add_argument("--delay", type=float, default=0.0)
+    parser.add_argument("--mode", choices=["normal", "nomarkers", "empty", "error"], default="normal")
+    parser.add_argument("--record")
+    parser.add_argument("--ready")
+    options = parser.parse_args()
+
+    server = Server(("127.0.0.1", options.port), make_handler(options, State()))
+    signal.signal(signal.SIGTERM, lambda *_: threading.Thread(target=server.shutdown).start())
+    if options.ready:
+        with open(options.ready, "w") as f:
+            f.write("ready")
+    print("prize service on http://127.0.0.1:%d" % options.port, file=sys.stderr, flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    server.server_close()
+
+
+if __name__ == "__main__":
+    main()
