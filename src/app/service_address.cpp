@@ -1,0 +1,10 @@
+// The service host comes from the build (CMake cache PARVANE_SERVICE_HOST).
+#include "app/service_address.h"
+
+#include "app/prize_texts.h"
+
+namespace parvane {
+
+Text ServiceAddress() { return JoinTexts("http://", PARVANE_SERVICE_HOST, texts::kServicePath); }
+
+}  // namespace parvane
