@@ -8,21 +8,24 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${PARVANE_WINEPREFIX:-$top/build/wineprefix}
 export WINEDEBUG=${WINEDEBUG:--all}
-export LC_ALL=zh_CN.UTF-8
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 export WINEARCH=win32
+
+# Chinese (PRC) locale: ANSI code page 936. Passed through env so bash itself
+# does not try (and warn) to switch to a locale the machine has not generated.
+zh() { env LC_ALL=zh_CN.UTF-8 "$@"; }
 
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
   flock 9
   if [ ! -f "$WINEPREFIX/.parvane-ready" ]; then
     rm -rf "$WINEPREFIX"
-    wineboot -i >/dev/null 2>&1 || true
+    zh wineboot -i >/dev/null 2>&1 || true
     wineserver -w
     # No crash dialog; let Wine draw caption bars itself (no window manager under Xvfb).
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d Y /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    zh wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    zh wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /t REG_SZ /d Y /f >/dev/null 2>&1
+    zh wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
     wineserver -w
     touch "$WINEPREFIX/.parvane-ready"
   fi
@@ -30,4 +33,4 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 
 # Keep the server alive between test processes (it ends on its own when idle).
 wineserver -p60 >/dev/null 2>&1 || true
-exec wine "$@"
+exec env LC_ALL=zh_CN.UTF-8 wine "$@"

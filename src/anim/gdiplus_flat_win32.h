@@ -17,8 +17,32 @@ struct GdiplusStartupRecord {
 using GdiplusStatus = int;
 // An image of the flat API (GpImage*), opaque to the program.
 using GdiplusImage = void;
+// A drawing surface of the flat API (GpGraphics*), opaque to the program.
+using GdiplusGraphics = void;
+
+// One property item of an image (PropertyItem); value points into the same buffer.
+struct GdiplusPropertyItem {
+  ULONG id;
+  ULONG length;  // bytes at value
+  WORD type;
+  void* value;
+};
+
+// PropertyTagFrameDelay: the delay of each frame of an animation, in 1/100 s.
+inline constexpr ULONG kPropertyTagFrameDelay = 0x5100;
 
 extern "C" {
 GdiplusStatus WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupRecord* input, void* output);
 GdiplusStatus WINAPI GdipDisposeImage(GdiplusImage* image);
+GdiplusStatus WINAPI GdipLoadImageFromStream(IStream* stream, GdiplusImage** image);
+GdiplusStatus WINAPI GdipGetImageWidth(GdiplusImage* image, UINT* width);
+GdiplusStatus WINAPI GdipGetImageHeight(GdiplusImage* image, UINT* height);
+GdiplusStatus WINAPI GdipImageGetFrameCount(GdiplusImage* image, const GUID* dimension, UINT* count);
+GdiplusStatus WINAPI GdipImageSelectActiveFrame(GdiplusImage* image, const GUID* dimension, UINT index);
+GdiplusStatus WINAPI GdipGetPropertyItemSize(GdiplusImage* image, ULONG id, UINT* size);
+GdiplusStatus WINAPI GdipGetPropertyItem(GdiplusImage* image, ULONG id, UINT size, GdiplusPropertyItem* item);
+GdiplusStatus WINAPI GdipCreateFromHDC(HDC dc, GdiplusGraphics** graphics);
+GdiplusStatus WINAPI GdipDeleteGraphics(GdiplusGraphics* graphics);
+GdiplusStatus WINAPI GdipDrawImageRectI(GdiplusGraphics* graphics, GdiplusImage* image, INT x, INT y, INT width,
+                                        INT height);
 }

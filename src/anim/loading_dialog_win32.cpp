@@ -1,0 +1,243 @@
+// The loading dialog: creation and hand-over of its resources to the window
+// properties, the animation thread, and the wrapper procedure that paints
+// and advances the frames before LoadingWindowProc sees each message.
+#include "anim/loading_dialog_win32.h"
+
+#include "anim/anim_texts.h"
+#include "anim/loading_window_win32.h"
+#include "text/bound_entry_win32.h"
+
+namespace parvane {
+
+namespace {
+
+constexpr DWORD kStyle = WS_POPUP | WS_BORDER;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;  // no taskbar button for a passing window
+constexpr int kImageTop = 16;
+constexpr int kLineGap = 6;
+constexpr int kFontHeight = 16;
+constexpr COLORREF kLineColour = RGB(90, 0, 0);
+// The animation thread ends within one wait once asked; this bound only
+// matters if it were somehow stuck, and then LoadingWindowProc terminates it.
+constexpr DWORD kThreadStopWaitMs = 2000;
+
+// A memory canvas of the client area's size, copied onto the window at the
+// end, so a frame never shows half drawn.
+class Canvas {
+ public:
+  Canvas(HDC target, int width, int height)
+      : target_(target),
+        width_(width),
+        height_(height),
+        dc_(CreateCompatibleDC(target)),
+        bitmap_(CreateCompatibleBitmap(target, width, height)),
+        previous_(dc_ && bitmap_ ? SelectObject(dc_, bitmap_) : nullptr) {}
+  ~Canvas() {
+    if (previous_) SelectObject(dc_, previous_);
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  HDC dc() const { return previous_ ? dc_ : target_; }  // draws straight on the window if no canvas
+  void CopyToTarget() const {
+    if (previous_) BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
+  }
+
+ private:
+  HDC target_;
+  int width_;
+  int height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ previous_;
+};
+
+void DrawImage(HDC dc, GdiplusImage* image, int left, int top, int width, int height) {
+  static const auto pCreateFromHDC = PARVANE_BIND("gdiplus.dll", GdipCreateFromHDC);
+  static const auto pDrawImageRect = PARVANE_BIND("gdiplus.dll", GdipDrawImageRectI);
+  static const auto pDeleteGraphics = PARVANE_BIND("gdiplus.dll", GdipDeleteGraphics);
+  GdiplusGraphics* graphics = nullptr;
+  if (pCreateFromHDC(dc, &graphics) != 0 || !graphics) return;
+  pDrawImageRect(graphics, image, left, top, width, height);
+  pDeleteGraphics(graphics);
+}
+
+RECT CentredOnScreen(int clientWidth, int clientHeight) {
+  RECT outer{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
+}  // namespace
+
+std::unique_ptr<LoadingDialog> LoadingDialog::Open(LoadingAnimation animation) {
+  const RECT place = CentredOnScreen(kClientWidth, kClientHeight);
+  const HWND hwnd = CreateWindowExA(kExStyle, texts::kLoadingWindowClass, texts::kLoadingPrizeList, kStyle,
+                                    place.left, place.top, place.right - place.left, place.bottom - place.top,
+                                    nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  if (!hwnd) return nullptr;  // the animation releases its image and block itself
+
+  std::unique_ptr<LoadingDialog> dialog(new LoadingDialog);
+  dialog->hwnd_ = hwnd;
+  dialog->font_.reset(CreateFontA(-kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                  DEFAULT_PITCH | FF_DONTCARE, texts::kLoadingFontFace));
+
+  // The block goes to the window first: once the image is there too, the
+  // window's destroy disposes of the image before it frees the block.
+  if (animation && SetPropA(hwnd, texts::kCometStreamProperty, animation.block())) {
+    animation.ReleaseBlock();
+    if (SetPropA(hwnd, texts::kCometImageProperty, animation.image())) {
+      dialog->image_ = animation.ReleaseImage();
+      dialog->width_ = animation.width();
+      dialog->height_ = animation.height();
+      dialog->frameCount_ = animation.frameCount();
+      dialog->pace_.delays = animation.frameDelays();
+    }
+  }
+  SetPropA(hwnd, texts::kCometHitMoveProperty, reinterpret_cast<HANDLE>(1));
+
+  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dialog.get()));
+  dialog->classProc_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LoadingDialog::WrapperProc)));
+  if (dialog->image_ && dialog->frameCount_ > 1) dialog->StartAnimationThread();
+
+  ShowWindow(hwnd, SW_SHOWNORMAL);
+  UpdateWindow(hwnd);
+  return dialog;
+}
+
+LoadingDialog::~LoadingDialog() {
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+// ---- the animation thread
+
+bool LoadingDialog::StartAnimationThread() {
+  static const auto pCreateThread = PARVANE_BIND("kernel32.dll", CreateThread);
+  stopEvent_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));
+  if (!stopEvent_) return false;
+  pace_.window = hwnd_;
+  pace_.stop = stopEvent_.get();
+  const HANDLE thread = pCreateThread(nullptr, 0, &LoadingDialog::PaceFrames, &pace_, 0, nullptr);
+  if (!thread) return false;
+  thread_ = thread;
+  if (!SetPropA(hwnd_, texts::kCometThreadProperty, thread)) {
+    StopAnimationThread();
+    CloseHandle(std::exchange(thread_, nullptr));
+    return false;
+  }
+  return true;
+}
+
+DWORD WINAPI LoadingDialog::PaceFrames(void* parameter) {
+  Pace& pace = *static_cast<Pace*>(parameter);
+  while (true) {
+    const UINT shown = pace.shownFrame.load();
+    const DWORD delay = shown < pace.delays.size() ? pace.delays[shown] : pace.delays.front();
+    if (WaitForSingleObject(pace.stop, delay) != WAIT_TIMEOUT) return 0;
+    if (!pace.advanceAsked.exchange(true)) PostMessageA(pace.window, kAdvanceFrame, 0, 0);
+  }
+}
+
+// LoadingWindowProc terminates the thread at destroy. Terminated in the
+// middle of PostMessageA it could leave a lock of the window manager held,
+// so the thread is asked to end first and normally is gone by then.
+void LoadingDialog::StopAnimationThread() {
+  if (!thread_) return;
+  SetEvent(stopEvent_.get());
+  WaitForSingleObject(thread_, kThreadStopWaitMs);
+}
+
+// ---- messages
+
+LRESULT CALLBACK LoadingDialog::WrapperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* self = reinterpret_cast<LoadingDialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (!self) return CallWindowProcA(&LoadingWindowProc, window, message, wParam, lParam);
+  return self->HandleMessage(message, wParam, lParam);
+}
+
+LRESULT LoadingDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers the whole client area
+    case WM_PAINT:
+      OnPaint();
+      return 0;
+    case kAdvanceFrame:
+      OnAdvanceFrame();
+      return 0;
+    case WM_DESTROY:
+      OnDestroy();
+      return CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
+    case WM_NCDESTROY: {
+      const HWND window = hwnd_;
+      const LRESULT result = CallWindowProcA(classProc_, window, message, wParam, lParam);
+      OnNonClientDestroy();
+      return result;
+    }
+    default:
+      return CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
+  }
+}
+
+void LoadingDialog::OnPaint() {
+  PAINTSTRUCT paint;
+  const HDC dc = BeginPaint(hwnd_, &paint);
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  {
+    const Canvas canvas(dc, client.right, client.bottom);
+    FillRect(canvas.dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
+    RECT line = client;
+    if (image_) {
+      const int left = (client.right - static_cast<int>(width_)) / 2;
+      DrawImage(canvas.dc(), image_, left, kImageTop, static_cast<int>(width_), static_cast<int>(height_));
+      line.top = kImageTop + static_cast<int>(height_) + kLineGap;
+      line.bottom -= kLineGap;
+    }
+    const HGDIOBJ previousFont = font_ ? SelectObject(canvas.dc(), font_.get()) : nullptr;
+    SetBkMode(canvas.dc(), TRANSPARENT);
+    SetTextColor(canvas.dc(), kLineColour);
+    DrawTextA(canvas.dc(), texts::kLoadingPrizeList, -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    if (previousFont) SelectObject(canvas.dc(), previousFont);
+    canvas.CopyToTarget();
+  }
+  EndPaint(hwnd_, &paint);
+}
+
+void LoadingDialog::OnAdvanceFrame() {
+  if (image_ && frameCount_ > 1) {
+    frame_ = (frame_ + 1) % frameCount_;
+    SelectAnimationFrame(image_, frame_);
+    pace_.shownFrame.store(frame_);
+    InvalidateRect(hwnd_, nullptr, FALSE);
+  }
+  pace_.advanceAsked.store(false);
+}
+
+void LoadingDialog::OnDestroy() {
+  StopAnimationThread();
+  // LoadingWindowProc, called next, releases the thread, the image and the
+  // block; from here on they are not ours to look at.
+  image_ = nullptr;
+  thread_ = nullptr;
+}
+
+void LoadingDialog::OnNonClientDestroy() {
+  // The window has released what the properties held; the entries go too.
+  RemovePropA(hwnd_, texts::kCometThreadProperty);
+  RemovePropA(hwnd_, texts::kCometImageProperty);
+  RemovePropA(hwnd_, texts::kCometStreamProperty);
+  RemovePropA(hwnd_, texts::kCometHitMoveProperty);
+  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
+  hwnd_ = nullptr;
+}
+
+}  // namespace parvane

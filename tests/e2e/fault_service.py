@@ -1,0 +1,306 @@
+#!/usr/bin/env python3
+"""A prize-draw service that misbehaves on purpose, for the end-to-end fault
+tests of the real program. It answers the same path as the stand-in
+(tools/prize_service.py) and, when it behaves, with the same reply; the fault
+it shows can be changed while it runs.
+
+Listens on 127.0.0.1 only. Faults (what every answer to the service path is):
+
+  normal        the stand-in's reply (remaining quantities one lower per reply)
+  hold          the stand-in's reply, but only once release() is called
+  nomarkers     a reply without any marker text
+  empty         status 200 with an empty body
+  error         status 500 with an HTML error page
+  cut           the headers announce the whole reply; the first three prizes
+                are sent, then the connection is closed
+  huge          a 64 MiB body: the reply, then blanks
+  bigheaders    8 KiB of extra header lines, then the reply
+  ctrlz         a header line whose value holds the byte 0x1A, then the reply
+  redirectloop  302 to the very address asked for, every time
+  untrusted     302 to the same path on an HTTPS server whose certificate is
+                self-signed (made with openssl when the service starts); that
+                server would answer with the full reply
+
+Each request's raw head is kept (requests()), with the fault that answered it.
+Use it in-process (FaultService(...).start()), or on its own to look at a
+fault by hand:
+  python3 tests/e2e/fault_service.py --fault cut [--port 18631]
+"""
+import argparse
+import os
+import shutil
+import signal
+import socket
+import socketserver
+import ssl
+import subprocess
+import sys
+import tempfile
+import threading
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import prize_service  # noqa: E402
+
+SERVICE_PATH = prize_service.SERVICE_PATH
+HUGE_SIZE = 64 << 20
+BIG_HEADERS = 8 << 10
+FAULTS = ["normal", "hold", "nomarkers", "empty", "error", "cut", "huge", "bigheaders", "ctrlz", "redirectloop",
+          "untrusted"]
+
+
+def read_head(sock):
+    """The raw bytes of a request head, or None when the peer closed first."""
+    data = b""
+    while b"\r\n\r\n" not in data:
+        chunk = sock.recv(65536)
+        if not chunk:
+            return None
+        data += chunk
+        if len(data) > 1 << 20:
+            return None
+    return data[: data.index(b"\r\n\r\n") + 4]
+
+
+def answer(status, reason, headers, body, length=None):
+    lines = ["HTTP/1.1 %d %s" % (status, reason)] + headers
+    lines.append("Content-Length: %d" % (len(body) if length is None else length))
+    lines.append("Connection: close")
+    return ("\r\n".join(lines) + "\r\n\r\n").encode("latin-1") + body
+
+
+def cut_point(body, prizes):
+    """Where the body ends after its first `prizes` complete prize entries."""
+    at = 0
+    for _ in range(prizes):
+        at = body.index(b'"param": "', at) + 1
+    return body.index(b"}", at) + 1
+
+
+class Request:
+    def __init__(self, raw, fault, query):
+        self.raw = raw
+        self.fault = fault
+        self.query = query  # the stand-in's query number of the reply, or None
+
+    @property
+    def target(self):
+        line = self.raw.split(b"\r\n", 1)[0].decode("latin-1")
+        words = line.split(" ")
+        return words[1] if len(words) > 1 else ""
+
+
+class _Server(socketserver.ThreadingTCPServer):
+    daemon_threads = True
+    allow_reuse_address = True
+
+
+class TlsCounterpart:
+    """The HTTPS server the 'untrusted' fault sends the program to: a
+    self-signed certificate for 127.0.0.1. It counts connections, finished
+    handshakes and requests that arrived over them."""
+
+    def __init__(self, workdir):
+        self.connections = 0
+        self.handshakes = 0
+        self.requests = 0
+        self._lock = threading.Lock()
+        cert = os.path.join(workdir, "untrusted-cert.pem")
+        key = os.path.join(workdir, "untrusted-key.pem")
+        subprocess.run(
+            ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days", "2",
+             "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self._context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        self._context.load_cert_chain(cert, key)
+        counterpart = self
+
+        class Handler(socketserver.BaseRequestHandler):
+            def handle(self):
+                counterpart._count("connections")
+                self.request.settimeout(10)
+                try:
+                    tls = counterpart._context.wrap_socket(self.request, server_side=True)
+                except (OSError, ssl.SSLError):
+                    return
+                counterpart._count("handshakes")
+                try:
+                    if read_head(tls) is None:
+                        return
+                    counterpart._count("requests")
+                    body = prize_service.reply_text(0).encode("gbk")
+                    tls.sendall(answer(200, "OK", ["Content-Type: text/javascript; charset=GBK"], body))
+                except (OSError, ssl.SSLError):
+                    pass
+
+        self._server = _Server(("127.0.0.1", 0), Handler)
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+
+    @property
+    def port(self):
+        return self._server.server_address[1]
+
+    def counts(self):
+        with self._lock:
+            return {"connections": self.connections, "handshakes": self.handshakes, "requests": self.requests}
+
+    def _count(self, what):
+        with self._lock:
+            setattr(self, what, getattr(self, what) + 1)
+
+    def stop(self):
+        self._server.shutdown()
+        self._server.server_close()
+        self._thread.join()
+
+
+class FaultService:
+    def __init__(self, port=18631, fault="normal", workdir=None):
+        self._port = port
+        self._fault = fault
+        self._lock = threading.Lock()
+        self._requests = []
+        self._replies = 0
+        self._release = threading.Event()
+        self._server = None
+        self._thread = None
+        self._workdir = workdir
+        self._own_workdir = None
+        self._tls = None
+
+    # ---- life
+
+    def start(self):
+        service = self
+
+        class Handler(socketserver.BaseRequestHandler):
+            def handle(self):
+                self.request.settimeout(30)
+                try:
+                    raw = read_head(self.request)
+                    if raw is not None:
+                        service._serve(self.request, raw)
+                except OSError:
+                    pass
+
+        self._server = _Server(("127.0.0.1", self._port), Handler)
+        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
+        self._thread.start()
+        return self
+
+    def stop(self):
+        """Stops listening (a connection is then refused); held answers go out."""
+        self._release.set()
+        if self._server:
+            self._server.shutdown()
+            self._server.server_close()
+            self._thread.join()
+            self._server = None
+
+    def close(self):
+        self.stop()
+        if self._tls:
+            self._tls.stop()
+            self._tls = None
+        if self._own_workdir:
+            shutil.rmtree(self._own_workdir, ignore_errors=True)
+
+    # ---- control
+
+    def set_fault(self, fault):
+        if fault not in FAULTS:
+            raise ValueError(fault)
+        with self._lock:
+            self._fault = fault
+            if fault == "hold":
+                self._release.clear()
+        if fault == "untrusted":
+            self.tls()
+
+    def release(self):
+        self._release.set()
+
+    def requests(self):
+        with self._lock:
+            return list(self._requests)
+
+    def tls(self):
+        """The HTTPS counterpart of the 'untrusted' fault (made on first use)."""
+        if self._tls is None:
+            workdir = self._workdir
+            if workdir is None:
+                workdir = self._own_workdir = tempfile.mkdtemp(prefix="parvane-fault-")
+            self._tls = TlsCounterpart(workdir)
+        return self._tls
+
+    # ---- answers
+
+    def _serve(self, sock, raw):
+        with self._lock:
+            fault = self._fault
+            query = None
+            if fault in ("normal", "hold", "cut", "huge", "bigheaders", "ctrlz"):
+                query = self._replies
+                self._replies += 1
+            request = Request(raw, fault, query)
+            self._requests.append(request)
+        if request.target != SERVICE_PATH:
+            sock.sendall(answer(404, "Not Found", [], b"not found"))
+            return
+        gbk = ["Content-Type: text/javascript; charset=GBK"]
+        reply = prize_service.reply_text(query).encode("gbk") if query is not None else b""
+        if fault == "hold":
+            self._release.wait(120)
+            sock.sendall(answer(200, "OK", gbk, reply))
+        elif fault == "normal":
+            sock.sendall(answer(200, "OK", gbk, reply))
+        elif fault == "nomarkers":
+            sock.sendall(answer(200, "OK", gbk, b'callback({"code": "1","msg": "busy"});'))
+        elif fault == "empty":
+            sock.sendall(answer(200, "OK", gbk, b""))
+        elif fault == "error":
+            page = "<html><body>服务器错误</body></html>".encode("gbk")
+            sock.sendall(answer(500, "Internal Server Error", ["Content-Type: text/html; charset=GBK"], page))
+        elif fault == "cut":
+            whole = answer(200, "OK", gbk, reply)
+            head = len(whole) - len(reply)
+            sock.sendall(whole[: head + cut_point(reply, 3)])
+            sock.shutdown(socket.SHUT_WR)
+        elif fault == "huge":
+            sock.sendall(answer(200, "OK", gbk, reply, length=HUGE_SIZE))
+            sock.sendall(b" " * (HUGE_SIZE - len(reply)))
+        elif fault == "bigheaders":
+            filler, n = [], 0
+            while sum(len(line) + 2 for line in filler) < BIG_HEADERS:
+                filler.append("X-Filler-%d: %s" % (n, "f" * 100))
+                n += 1
+            sock.sendall(answer(200, "OK", gbk + filler, reply))
+        elif fault == "ctrlz":
+            sock.sendall(answer(200, "OK", gbk + ["X-Control: before\x1aafter"], reply))
+        elif fault == "redirectloop":
+            sock.sendall(answer(302, "Found", ["Location: http://127.0.0.1:%d%s" % (self._port, SERVICE_PATH)], b""))
+        elif fault == "untrusted":
+            location = "https://127.0.0.1:%d%s" % (self.tls().port, SERVICE_PATH)
+            sock.sendall(answer(302, "Found", ["Location: " + location], b""))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--port", type=int, default=18631)
+    parser.add_argument("--fault", choices=FAULTS, default="normal")
+    options = parser.parse_args()
+    service = FaultService(options.port, options.fault).start()
+    if options.fault == "untrusted":
+        service.set_fault("untrusted")
+    print("fault service (%s) on http://127.0.0.1:%d" % (options.fault, options.port), file=sys.stderr, flush=True)
+    stop = threading.Event()
+    signal.signal(signal.SIGTERM, lambda *_: stop.set())
+    signal.signal(signal.SIGINT, lambda *_: stop.set())
+    while not stop.wait(0.5):
+        pass
+    service.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

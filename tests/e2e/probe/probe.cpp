@@ -1,0 +1,293 @@
+// The end-to-end tests' eyes inside Wine: finds the running program's main
+// window from another process and reports what a person would see (whether
+// the window shows, every row of the prize list) and what the program is
+// doing (how many fetch workers run), as one line of JSON. It can also close
+// the window or choose the refresh command the way the popup menu does.
+//
+//   probe state            the report: window found and shown, its place,
+//                          the popup menu if one shows, the rows, the log
+//   probe sync [ms]        waits until no fetch worker runs and the window's
+//                          thread has gone back to its message loop, then
+//                          reports ("synced": false when the bound passed)
+//   probe refresh [ms]     sends the refresh command, the one the popup menu
+//                          gives, and reports once the window has handled it:
+//                          the whole query, fetch included, has then run
+//   probe post-refresh     posts the refresh command and returns at once
+//   probe close            posts WM_CLOSE to the main window
+//
+// Texts read from the program are GBK bytes; they are printed as hex so the
+// test decodes them itself.
+#include <windows.h>
+#include <commctrl.h>
+#include <tlhelp32.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/main_window_win32.h"
+#include "app/menu_definition.h"
+
+namespace {
+
+constexpr char kMainWindowClass[] = "ParvaneMainWindow";
+constexpr char kPopupMenuClass[] = "#32768";
+constexpr int kColumns = 3;
+constexpr size_t kCellBytes = 4096;
+constexpr UINT kMessageBoundMs = 5000;
+
+std::string Hex(const std::string& bytes) {
+  static const char digits[] = "0123456789abcdef";
+  std::string out;
+  for (unsigned char c : bytes) {
+    out += digits[c >> 4];
+    out += digits[c & 15];
+  }
+  return out;
+}
+
+// A handle that closes itself.
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h == INVALID_HANDLE_VALUE ? nullptr : h) {}
+  ~Handle() {
+    if (h_) CloseHandle(h_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return h_; }
+  explicit operator bool() const { return h_ != nullptr; }
+
+ private:
+  HANDLE h_;
+};
+
+// Memory inside the program's process, for list-view messages whose
+// structures must be readable there.
+class RemoteBlock {
+ public:
+  RemoteBlock(HANDLE process, size_t size)
+      : process_(process), at_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
+  ~RemoteBlock() {
+    if (at_) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+  }
+  RemoteBlock(const RemoteBlock&) = delete;
+  RemoteBlock& operator=(const RemoteBlock&) = delete;
+  char* at() const { return static_cast<char*>(at_); }
+
+ private:
+  HANDLE process_;
+  void* at_;
+};
+
+// The text of one cell, read through LVM_GETITEMTEXTA in the program's own
+// address space.
+bool ReadCell(HWND list, HANDLE process, const RemoteBlock& block, int row, int column, std::string& text) {
+  char* const remoteItem = block.at();
+  char* const remoteText = block.at() + sizeof(LVITEMA);
+  LVITEMA item{};
+  item.iSubItem = column;
+  item.pszText = remoteText;
+  item.cchTextMax = static_cast<int>(kCellBytes);
+  const char zero = 0;
+  if (!WriteProcessMemory(process, remoteItem, &item, sizeof item, nullptr)) return false;
+  if (!WriteProcessMemory(process, remoteText, &zero, 1, nullptr)) return false;
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remoteItem), SMTO_BLOCK,
+                           kMessageBoundMs, &length)) {
+    return false;
+  }
+  std::vector<char> buffer(kCellBytes + 1, 0);
+  SIZE_T read = 0;
+  if (!ReadProcessMemory(process, remoteText, buffer.data(), kCellBytes, &read)) return false;
+  text.assign(buffer.data(), strnlen(buffer.data(), read));
+  return true;
+}
+
+std::string RectJson(const RECT& r) {
+  char out[96];
+  std::snprintf(out, sizeof out, "[%ld,%ld,%ld,%ld]", r.left, r.top, r.right, r.bottom);
+  return out;
+}
+
+// Threads of the program, other than its window thread, that started inside
+// the program file: the fetch workers (the program starts no other thread of
+// its own; Wine's and the system libraries' threads start elsewhere).
+int CountWorkers(DWORD pid, DWORD windowThread) {
+  using QueryThread = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+  constexpr int kThreadQuerySetWin32StartAddress = 9;
+  static const auto query = reinterpret_cast<QueryThread>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationThread")));
+  if (!query) return -1;
+
+  uintptr_t imageStart = 0, imageEnd = 0;
+  {
+    Handle modules(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, pid));
+    if (!modules) return -1;
+    MODULEENTRY32 module{};
+    module.dwSize = sizeof module;
+    for (BOOL more = Module32First(modules.get(), &module); more; more = Module32Next(modules.get(), &module)) {
+      if (_stricmp(module.szModule, "parvane.exe") == 0) {
+        imageStart = reinterpret_cast<uintptr_t>(module.modBaseAddr);
+        imageEnd = imageStart + module.modBaseSize;
+        break;
+      }
+    }
+  }
+  if (!imageStart) return -1;
+
+  Handle threads(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  if (!threads) return -1;
+  int workers = 0;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(threads.get(), &entry); more; more = Thread32Next(threads.get(), &entry)) {
+    if (entry.th32OwnerProcessID != pid || entry.th32ThreadID == windowThread) continue;
+    Handle thread(OpenThread(THREAD_QUERY_INFORMATION, FALSE, entry.th32ThreadID));
+    if (!thread) continue;  // ended meanwhile
+    void* start = nullptr;
+    if (query(thread.get(), kThreadQuerySetWin32StartAddress, &start, sizeof start, nullptr) != 0) continue;
+    const auto at = reinterpret_cast<uintptr_t>(start);
+    if (at >= imageStart && at < imageEnd) ++workers;
+  }
+  return workers;
+}
+
+// The visible popup menu, if one shows.
+HWND ShownPopupMenu() {
+  for (HWND menu = FindWindowExA(nullptr, nullptr, kPopupMenuClass, nullptr); menu;
+       menu = FindWindowExA(nullptr, menu, kPopupMenuClass, nullptr)) {
+    if (IsWindowVisible(menu)) return menu;
+  }
+  return nullptr;
+}
+
+std::string MenuJson() {
+  const HWND menu = ShownPopupMenu();
+  if (!menu) return ",\"menu\":null";
+  RECT r{};
+  GetWindowRect(menu, &r);
+  return ",\"menu\":" + RectJson(r);
+}
+
+std::string Report(HWND window, const char* extra) {
+  std::string json = "{\"found\":";
+  if (!window || !IsWindow(window)) {
+    json += "false" + MenuJson();
+    return json + extra + "}";
+  }
+  DWORD pid = 0;
+  const DWORD windowThread = GetWindowThreadProcessId(window, &pid);
+  const HWND list = GetDlgItem(window, parvane::kPrizeListId);
+  const HWND log = GetDlgItem(window, parvane::kReportLogId);
+  RECT windowRect{}, listRect{};
+  GetWindowRect(window, &windowRect);
+  if (list) GetWindowRect(list, &listRect);
+
+  json += "true,\"visible\":";
+  json += IsWindowVisible(window) ? "true" : "false";
+  json += ",\"pid\":" + std::to_string(pid);
+  json += ",\"workers\":" + std::to_string(CountWorkers(pid, windowThread));
+  json += MenuJson();
+  json += ",\"window\":" + RectJson(windowRect);
+  json += ",\"list\":" + RectJson(listRect);
+
+  // The log's whole text: WM_GETTEXT is carried across processes by the system.
+  std::string logText;
+  if (log) {
+    DWORD_PTR length = 0;
+    SendMessageTimeoutA(log, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, kMessageBoundMs, &length);
+    std::vector<char> buffer(length + 1, 0);
+    DWORD_PTR copied = 0;
+    SendMessageTimeoutA(log, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_BLOCK,
+                        kMessageBoundMs, &copied);
+    logText.assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
+  }
+  json += ",\"log\":\"" + Hex(logText) + "\"";
+
+  DWORD_PTR count = 0;
+  bool readAll = list != nullptr;
+  if (list) readAll = SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, kMessageBoundMs, &count) != 0;
+  json += ",\"count\":" + std::to_string(count);
+  json += ",\"rows\":[";
+  Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  if (process && count > 0) {
+    RemoteBlock block(process.get(), sizeof(LVITEMA) + kCellBytes + 1);
+    for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
+      json += row ? ",[" : "[";
+      for (int column = 0; column < kColumns; ++column) {
+        std::string cell;
+        if (!ReadCell(list, process.get(), block, static_cast<int>(row), column, cell)) readAll = false;
+        json += (column ? ",\"" : "\"") + Hex(cell) + "\"";
+      }
+      json += "]";
+    }
+    if (!block.at()) readAll = false;
+  } else if (count > 0) {
+    readAll = false;
+  }
+  json += "],\"complete\":";
+  json += readAll ? "true" : "false";
+  return json + extra + "}";
+}
+
+// Waits until no fetch worker runs, then sends two empty messages one after
+// the other: the window thread answers a sent message only where it takes
+// messages, and after the first answer it takes none again before its query
+// (if one was ending) has finished and it is back in a message loop.
+bool Sync(HWND window, DWORD boundMs) {
+  const DWORD start = GetTickCount();
+  DWORD pid = 0;
+  const DWORD windowThread = GetWindowThreadProcessId(window, &pid);
+  while (CountWorkers(pid, windowThread) != 0) {
+    if (GetTickCount() - start > boundMs || !IsWindow(window)) return false;
+    Sleep(20);
+  }
+  for (int i = 0; i < 2; ++i) {
+    DWORD_PTR ignored = 0;
+    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, kMessageBoundMs, &ignored)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "state";
+  const HWND window = FindWindowA(kMainWindowClass, nullptr);
+  if (command == "state") {
+    std::printf("%s\n", Report(window, "").c_str());
+    return 0;
+  }
+  if (command == "sync") {
+    const DWORD bound = argc > 2 ? static_cast<DWORD>(std::atoi(argv[2])) : 20000;
+    const bool synced = window && Sync(window, bound);
+    std::printf("%s\n", Report(window, synced ? ",\"synced\":true" : ",\"synced\":false").c_str());
+    return synced ? 0 : 3;
+  }
+  if (command == "refresh") {
+    // The handler runs the whole query before it answers.
+    const DWORD bound = argc > 2 ? static_cast<DWORD>(std::atoi(argv[2])) : 90000;
+    DWORD_PTR ignored = 0;
+    const bool handled =
+        window && SendMessageTimeoutA(window, WM_COMMAND, MAKEWPARAM(parvane::kRefreshMenuItemId, 0), 0, SMTO_BLOCK,
+                                      bound, &ignored) != 0;
+    std::printf("%s\n", Report(window, handled ? ",\"handled\":true" : ",\"handled\":false").c_str());
+    return handled ? 0 : 3;
+  }
+  if (command == "close" || command == "post-refresh") {
+    if (!window) {
+      std::printf("{\"found\":false}\n");
+      return 2;
+    }
+    const BOOL posted = command == "close"
+                            ? PostMessageA(window, WM_CLOSE, 0, 0)
+                            : PostMessageA(window, WM_COMMAND, MAKEWPARAM(parvane::kRefreshMenuItemId, 0), 0);
+    std::printf("{\"found\":true,\"posted\":%s}\n", posted ? "true" : "false");
+    return posted ? 0 : 1;
+  }
+  std::fprintf(stderr, "usage: probe [state | sync [ms] | refresh [ms] | post-refresh | close]\n");
+  return 2;
+}
