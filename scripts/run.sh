@@ -1,10 +1,115 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the Windows program and runs it under Wine.
+# `make run`: sets up what is missing, builds the Windows program with the
+# windows preset (it asks the stand-in service on 127.0.0.1:18631), starts the
+# stand-in (tools/prize_service.py) and runs the program under Wine.
+#
+# With a display (DISPLAY set) the program runs there until you close it.
+# Without one it runs on a private Xvfb display: once the window shows the
+# filled list, a screenshot of the window is saved to
+# build/windows/parvane-run.png and copied to docs/main-window.png, and the
+# program is ended.
+#
+# PARVANE_SERVICE_DELAY=S (e.g. `make run PARVANE_SERVICE_DELAY=3`) makes the
+# stand-in wait S seconds before each answer, so the wait at start shows.
+#
+# Everything this script starts (the stand-in, Xvfb, the program) it stops
+# again, each by its own PID.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
+
+build=${PARVANE_BUILD_DIR:-build/windows}  # another folder only to try this beside a running build
+port=18631
+delay=${PARVANE_SERVICE_DELAY:-0}
+shot=$build/parvane-run.png
+
 bash scripts/setup.sh
-cmake --preset windows >/dev/null
-cmake --build build/windows --target parvane
-echo "built: build/windows/parvane.exe"
-echo "The main window is not built yet; once it is, this runs: scripts/wine-run.sh build/windows/parvane.exe"
+cmake --preset windows -B "$build" >/dev/null
+cmake --build "$build" --target parvane parvane_e2e_probe
+
+service_pid=
+program_pid=
+work=$(mktemp -d)
+. scripts/xvfb.sh
+
+cleanup() {
+  if [ -n "$program_pid" ] && kill -0 "$program_pid" 2>/dev/null; then
+    kill "$program_pid" 2>/dev/null || true
+    wait "$program_pid" 2>/dev/null || true
+  fi
+  if [ -n "$service_pid" ]; then
+    kill "$service_pid" 2>/dev/null || true
+    wait "$service_pid" 2>/dev/null || true
+  fi
+  parvane_stop_xvfb
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+  local bound=$1 start=$SECONDS
+  shift
+  until "$@"; do
+    if [ $((SECONDS - start)) -ge "$bound" ]; then return 1; fi
+    sleep 0.2
+  done
+}
+
+python3 tools/prize_service.py --port "$port" --delay "$delay" --ready "$work/ready" &
+service_pid=$!
+if ! wait_for 15 test -f "$work/ready"; then
+  echo "run: the stand-in service did not start on 127.0.0.1:$port (is the port in use?)" >&2
+  exit 1
+fi
+echo "run: stand-in service on http://127.0.0.1:$port (answers after ${delay} s), PID $service_pid"
+
+if [ -n "${DISPLAY:-}" ]; then
+  echo "run: starting $build/parvane.exe under Wine on display $DISPLAY; close its window to end"
+  status=0
+  scripts/wine-run.sh "$build/parvane.exe" || status=$?
+  echo "run: the program ended (exit code $status)"
+  exit "$status"
+fi
+
+# No display: a private one, and a picture of the window once the list is filled.
+parvane_start_xvfb
+echo "run: no DISPLAY; running the program on a private Xvfb display $DISPLAY"
+scripts/wine-run.sh "$build/parvane.exe" >/dev/null 2>&1 &
+program_pid=$!
+
+probe() { scripts/wine-run.sh "$build/e2e/probe.exe" "$@" 2>/dev/null | grep '^{' | tail -n 1; }
+# The window shows, and its list holds every row the reply gave.
+filled() {
+  probe state >"$work/state.json" || return 1
+  python3 - "$work/state.json" <<'PY'
+import json, sys
+s = json.load(open(sys.argv[1]))
+sys.exit(0 if s.get("visible") and s.get("complete") and s.get("count", 0) > 0 else 1)
+PY
+}
+# The program's own fetch time-out is 60 s; the stand-in's delay comes on top.
+bound=$(python3 -c 'import sys; print(90 + int(float(sys.argv[1])))' "$delay")
+if ! wait_for "$bound" filled; then
+  echo "run: the window did not show a filled list in time" >&2
+  exit 1
+fi
+
+geometry=$(python3 -c '
+import json, sys
+l, t, r, b = json.load(open(sys.argv[1]))["window"]
+print("%dx%d+%d+%d" % (r - l, b - t, l, t))' "$work/state.json")
+rows=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["count"])' "$work/state.json")
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "$geometry" +repage "$shot"
+cp "$shot" docs/main-window.png
+echo "run: the window shows $rows rows; screenshot saved to $shot (and docs/main-window.png)"
+
+# End the program: close its window, and by its PID if it does not go.
+probe close >/dev/null || true
+if ! wait_for 20 bash -c "! kill -0 $program_pid 2>/dev/null"; then
+  kill "$program_pid" 2>/dev/null || true
+fi
+wait "$program_pid" 2>/dev/null || true
+program_pid=
+echo "run: done"

@@ -12,7 +12,7 @@ packages=(
   g++-mingw-w64-i686 wine wine32:i386 xvfb xauth xdotool fonts-wqy-microhei
   imagemagick python3 cmake ninja-build make googletest libgtest-dev
   libbenchmark-dev clang libclang-rt-14-dev unicode-data bzip2 dpkg-dev
-  x11-utils
+  x11-utils openssl
 )
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }

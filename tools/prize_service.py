@@ -67,6 +67,9 @@ def reply_text(query_number):
 def make_handler(options, state):
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
+        # Headers and body go out in two writes; with Nagle's algorithm the
+        # body would wait for the client's delayed ACK (about 40 ms a reply).
+        disable_nagle_algorithm = True
 
         def log_message(self, *args):
             pass

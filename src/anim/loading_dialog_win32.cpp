@@ -177,8 +177,7 @@ LRESULT LoadingDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       OnDestroy();
       return CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
     case WM_NCDESTROY: {
-      const HWND window = hwnd_;
-      const LRESULT result = CallWindowProcA(classProc_, window, message, wParam, lParam);
+      const LRESULT result = CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
       OnNonClientDestroy();
       return result;
     }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "anim/loading_presenter_win32.h"
 #include "app/app_resources.h"
 #include "app/app_texts.h"
 #include "app/banner_image_win32.h"
@@ -225,7 +226,9 @@ void MainWindow::OnMainWindowCreated() {
   // Copied first: the query dispatches messages while it waits.
   const MainWindowActions actions = actions_;
   if (actions.installSkin) actions.installSkin();
-  if (actions.prizeQuery) actions.prizeQuery();
+  // The window is not shown until the first query ends: when the reply is
+  // slow, the loading dialog stands in for it meanwhile.
+  if (actions.prizeQuery) ShowLoadingWhile(actions.prizeQuery);
 }
 
 void MainWindow::OnCommand(int id, int code, HWND control) {
@@ -308,12 +311,14 @@ void MainWindow::RebuildPrizeList() {
   const std::vector<TextArray> rows = PrizeRowsFromLog(ReportLogText());
   ListView_SetItemCount(prizeList_, static_cast<int>(rows.size()));
   for (size_t i = 0; i < rows.size(); ++i) {
+    // The first cell goes in with the row itself: setting it afterwards would
+    // cost the list view one more message for every row.
     LVITEMA item{};
     item.mask = LVIF_TEXT;
     item.iItem = static_cast<int>(i);
-    item.pszText = const_cast<char*>("");
+    item.pszText = const_cast<char*>(rows[i].empty() ? "" : rows[i][0].c_str());
     const int inserted = static_cast<int>(SendMessageA(prizeList_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-    for (size_t column = 0; column < rows[i].size(); ++column) {
+    for (size_t column = 1; column < rows[i].size(); ++column) {
       LVITEMA cell{};
       cell.iSubItem = static_cast<int>(column);
       cell.pszText = const_cast<char*>(rows[i][column].c_str());

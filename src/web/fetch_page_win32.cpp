@@ -83,7 +83,7 @@ Bytes FetchPage(Text& url, std::optional<int> method, std::optional<Text> proxy,
   const uint32_t start = Uptime();
   const int32_t timeoutMs = TimeoutMilliseconds(timeoutSeconds);
   const int result = WaitForWorker(worker.get(), start, timeoutMs);
-  worker.Close();
+  worker.reset();
 
   if (result == kWaitTimeout) {
     AbandonFetchFile(file);

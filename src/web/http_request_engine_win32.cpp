@@ -120,9 +120,9 @@ void HttpRequestEngine(int fileNumber) {
   PacketMember(packet, kPacketBody) = ReadBody(request);
   const Text rawHeaders = QueryRawHeaders(request);
   PacketMember(packet, kPacketResponseHeaders) = TextToBytes(rawHeaders);
-  request.Close();
-  connection.Close();
-  internet.Close();
+  request.reset();
+  connection.reset();
+  internet.reset();
 
   const ReplyCookies cookies = CollectReplyCookies(rawHeaders);
   // A fetch that has given up on this worker must not feel its effects:

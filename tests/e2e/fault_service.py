@@ -13,13 +13,13 @@ Listens on 127.0.0.1 only. Faults (what every answer to the service path is):
   error         status 500 with an HTML error page
   cut           the headers announce the whole reply; the first three prizes
                 are sent, then the connection is closed
-  huge          a 64 MiB body: the reply, then blanks
+  huge          a 64 MiB body: blanks, then the reply at its very end
   bigheaders    8 KiB of extra header lines, then the reply
   ctrlz         a header line whose value holds the byte 0x1A, then the reply
   redirectloop  302 to the very address asked for, every time
   untrusted     302 to the same path on an HTTPS server whose certificate is
-                self-signed (made with openssl when the service starts); that
-                server would answer with the full reply
+                self-signed (tests/fixtures/tls_fixture.py, made with openssl);
+                that server would answer with the full reply
 
 Each request's raw head is kept (requests()), with the fault that answered it.
 Use it in-process (FaultService(...).start()), or on its own to look at a
@@ -28,18 +28,17 @@ fault by hand:
 """
 import argparse
 import os
-import shutil
 import signal
 import socket
 import socketserver
-import ssl
-import subprocess
 import sys
-import tempfile
 import threading
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+_here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(_here, "..", "..", "tools"))
+sys.path.insert(0, os.path.join(_here, "..", "fixtures"))
 import prize_service  # noqa: E402
+from tls_fixture import TlsFixture  # noqa: E402
 
 SERVICE_PATH = prize_service.SERVICE_PATH
 HUGE_SIZE = 64 << 20
@@ -94,66 +93,6 @@ class _Server(socketserver.ThreadingTCPServer):
     allow_reuse_address = True
 
 
-class TlsCounterpart:
-    """The HTTPS server the 'untrusted' fault sends the program to: a
-    self-signed certificate for 127.0.0.1. It counts connections, finished
-    handshakes and requests that arrived over them."""
-
-    def __init__(self, workdir):
-        self.connections = 0
-        self.handshakes = 0
-        self.requests = 0
-        self._lock = threading.Lock()
-        cert = os.path.join(workdir, "untrusted-cert.pem")
-        key = os.path.join(workdir, "untrusted-key.pem")
-        subprocess.run(
-            ["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", key, "-out", cert, "-days", "2",
-             "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"],
-            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self._context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        self._context.load_cert_chain(cert, key)
-        counterpart = self
-
-        class Handler(socketserver.BaseRequestHandler):
-            def handle(self):
-                counterpart._count("connections")
-                self.request.settimeout(10)
-                try:
-                    tls = counterpart._context.wrap_socket(self.request, server_side=True)
-                except (OSError, ssl.SSLError):
-                    return
-                counterpart._count("handshakes")
-                try:
-                    if read_head(tls) is None:
-                        return
-                    counterpart._count("requests")
-                    body = prize_service.reply_text(0).encode("gbk")
-                    tls.sendall(answer(200, "OK", ["Content-Type: text/javascript; charset=GBK"], body))
-                except (OSError, ssl.SSLError):
-                    pass
-
-        self._server = _Server(("127.0.0.1", 0), Handler)
-        self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
-        self._thread.start()
-
-    @property
-    def port(self):
-        return self._server.server_address[1]
-
-    def counts(self):
-        with self._lock:
-            return {"connections": self.connections, "handshakes": self.handshakes, "requests": self.requests}
-
-    def _count(self, what):
-        with self._lock:
-            setattr(self, what, getattr(self, what) + 1)
-
-    def stop(self):
-        self._server.shutdown()
-        self._server.server_close()
-        self._thread.join()
-
-
 class FaultService:
     def __init__(self, port=18631, fault="normal", workdir=None):
         self._port = port
@@ -165,7 +104,6 @@ class FaultService:
         self._server = None
         self._thread = None
         self._workdir = workdir
-        self._own_workdir = None
         self._tls = None
 
     # ---- life
@@ -202,8 +140,6 @@ class FaultService:
         if self._tls:
             self._tls.stop()
             self._tls = None
-        if self._own_workdir:
-            shutil.rmtree(self._own_workdir, ignore_errors=True)
 
     # ---- control
 
@@ -225,12 +161,10 @@ class FaultService:
             return list(self._requests)
 
     def tls(self):
-        """The HTTPS counterpart of the 'untrusted' fault (made on first use)."""
+        """The HTTPS server of the 'untrusted' fault (made on first use); it
+        would answer with the stand-in's first reply."""
         if self._tls is None:
-            workdir = self._workdir
-            if workdir is None:
-                workdir = self._own_workdir = tempfile.mkdtemp(prefix="parvane-fault-")
-            self._tls = TlsCounterpart(workdir)
+            self._tls = TlsFixture(prize_service.reply_text(0).encode("gbk"), self._workdir).start()
         return self._tls
 
     # ---- answers
@@ -267,8 +201,9 @@ class FaultService:
             sock.sendall(whole[: head + cut_point(reply, 3)])
             sock.shutdown(socket.SHUT_WR)
         elif fault == "huge":
-            sock.sendall(answer(200, "OK", gbk, reply, length=HUGE_SIZE))
-            sock.sendall(b" " * (HUGE_SIZE - len(reply)))
+            # The prizes come last: they show only when the whole body was read.
+            sock.sendall(answer(200, "OK", gbk, b" " * (HUGE_SIZE - len(reply)), length=HUGE_SIZE))
+            sock.sendall(reply)
         elif fault == "bigheaders":
             filler, n = [], 0
             while sum(len(line) + 2 for line in filler) < BIG_HEADERS:

@@ -6,25 +6,30 @@
 //
 //   probe state            the report: window found and shown, its place,
 //                          the popup menu if one shows, the rows, the log
-//   probe sync [ms]        waits until no fetch worker runs and the window's
-//                          thread has gone back to its message loop, then
-//                          reports ("synced": false when the bound passed)
 //   probe refresh [ms]     sends the refresh command, the one the popup menu
 //                          gives, and reports once the window has handled it:
 //                          the whole query, fetch included, has then run
-//   probe post-refresh     posts the refresh command and returns at once
 //   probe close            posts WM_CLOSE to the main window
 //
 // Texts read from the program are GBK bytes; they are printed as hex so the
 // test decodes them itself.
+//
+// While the program waits for a page, its window thread wakes for input and
+// posted messages but not for messages sent from another thread, so a sent
+// message would wait until the fetch ends. While it reads, the probe
+// therefore posts empty messages (WM_NULL, which changes nothing) to wake that
+// thread; each sent message is bounded all the same.
 #include <windows.h>
 #include <commctrl.h>
 #include <tlhelp32.h>
 
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/main_window_win32.h"
@@ -80,6 +85,28 @@ class RemoteBlock {
  private:
   HANDLE process_;
   void* at_;
+};
+
+// Posts WM_NULL to the window every few milliseconds while it lives.
+class Nudger {
+ public:
+  explicit Nudger(HWND window)
+      : thread_([this, window] {
+          while (!stop_) {
+            PostMessageA(window, WM_NULL, 0, 0);
+            Sleep(10);
+          }
+        }) {}
+  ~Nudger() {
+    stop_ = true;
+    thread_.join();
+  }
+  Nudger(const Nudger&) = delete;
+  Nudger& operator=(const Nudger&) = delete;
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
 };
 
 // The text of one cell, read through LVM_GETITEMTEXTA in the program's own
@@ -194,22 +221,33 @@ std::string Report(HWND window, const char* extra) {
   json += ",\"window\":" + RectJson(windowRect);
   json += ",\"list\":" + RectJson(listRect);
 
-  // The log's whole text: WM_GETTEXT is carried across processes by the system.
+  const Nudger nudger(window);
+  // The log's whole text. WM_GETTEXT is carried across processes by the
+  // system; the wide form keeps to its time bound under Wine, and the text
+  // goes back to GBK here.
   std::string logText;
+  bool readAll = log != nullptr;
   if (log) {
     DWORD_PTR length = 0;
-    SendMessageTimeoutA(log, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, kMessageBoundMs, &length);
-    std::vector<char> buffer(length + 1, 0);
+    readAll = SendMessageTimeoutW(log, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, kMessageBoundMs, &length) != 0;
+    std::vector<wchar_t> wide(length + 1, 0);
     DWORD_PTR copied = 0;
-    SendMessageTimeoutA(log, WM_GETTEXT, buffer.size(), reinterpret_cast<LPARAM>(buffer.data()), SMTO_BLOCK,
-                        kMessageBoundMs, &copied);
-    logText.assign(buffer.data(), strnlen(buffer.data(), buffer.size()));
+    if (readAll) {
+      readAll = SendMessageTimeoutW(log, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(wide.data()), SMTO_BLOCK,
+                                    kMessageBoundMs, &copied) != 0;
+    }
+    const int wideLength = static_cast<int>(wcsnlen(wide.data(), wide.size()));
+    const int bytes = WideCharToMultiByte(936, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+    logText.resize(static_cast<size_t>(bytes > 0 ? bytes : 0));
+    if (bytes > 0) WideCharToMultiByte(936, 0, wide.data(), wideLength, logText.data(), bytes, nullptr, nullptr);
   }
   json += ",\"log\":\"" + Hex(logText) + "\"";
 
   DWORD_PTR count = 0;
-  bool readAll = list != nullptr;
-  if (list) readAll = SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, kMessageBoundMs, &count) != 0;
+  if (!list) readAll = false;
+  if (list && readAll) {
+    readAll = SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, kMessageBoundMs, &count) != 0;
+  }
   json += ",\"count\":" + std::to_string(count);
   json += ",\"rows\":[";
   Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
@@ -233,25 +271,6 @@ std::string Report(HWND window, const char* extra) {
   return json + extra + "}";
 }
 
-// Waits until no fetch worker runs, then sends two empty messages one after
-// the other: the window thread answers a sent message only where it takes
-// messages, and after the first answer it takes none again before its query
-// (if one was ending) has finished and it is back in a message loop.
-bool Sync(HWND window, DWORD boundMs) {
-  const DWORD start = GetTickCount();
-  DWORD pid = 0;
-  const DWORD windowThread = GetWindowThreadProcessId(window, &pid);
-  while (CountWorkers(pid, windowThread) != 0) {
-    if (GetTickCount() - start > boundMs || !IsWindow(window)) return false;
-    Sleep(20);
-  }
-  for (int i = 0; i < 2; ++i) {
-    DWORD_PTR ignored = 0;
-    if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_BLOCK, kMessageBoundMs, &ignored)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,12 +279,6 @@ int main(int argc, char** argv) {
   if (command == "state") {
     std::printf("%s\n", Report(window, "").c_str());
     return 0;
-  }
-  if (command == "sync") {
-    const DWORD bound = argc > 2 ? static_cast<DWORD>(std::atoi(argv[2])) : 20000;
-    const bool synced = window && Sync(window, bound);
-    std::printf("%s\n", Report(window, synced ? ",\"synced\":true" : ",\"synced\":false").c_str());
-    return synced ? 0 : 3;
   }
   if (command == "refresh") {
     // The handler runs the whole query before it answers.
@@ -277,17 +290,15 @@ int main(int argc, char** argv) {
     std::printf("%s\n", Report(window, handled ? ",\"handled\":true" : ",\"handled\":false").c_str());
     return handled ? 0 : 3;
   }
-  if (command == "close" || command == "post-refresh") {
+  if (command == "close") {
     if (!window) {
       std::printf("{\"found\":false}\n");
       return 2;
     }
-    const BOOL posted = command == "close"
-                            ? PostMessageA(window, WM_CLOSE, 0, 0)
-                            : PostMessageA(window, WM_COMMAND, MAKEWPARAM(parvane::kRefreshMenuItemId, 0), 0);
+    const BOOL posted = PostMessageA(window, WM_CLOSE, 0, 0);
     std::printf("{\"found\":true,\"posted\":%s}\n", posted ? "true" : "false");
     return posted ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: probe [state | sync [ms] | refresh [ms] | post-refresh | close]\n");
+  std::fprintf(stderr, "usage: probe [state | refresh [ms] | close]\n");
   return 2;
 }

@@ -1,0 +1,208 @@
+"""What the end-to-end tests share: the paths they were given, the program
+under Wine, the probe that reads its window, the stand-in service, a person's
+mouse and keys (xdotool), and the rows the stand-in's replies must give.
+
+Every wait polls its condition with a bound; nothing sleeps to pass.
+"""
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVICE_PORT = 18631
+
+# Set by run_e2e.py before the tests run.
+EXE = PROBE = SOURCE = WINE_RUN = WORK = None
+ENV = None
+
+
+def configure(exe, probe, source, wine_run, work, env):
+    global EXE, PROBE, SOURCE, WINE_RUN, WORK, ENV
+    EXE, PROBE, SOURCE, WINE_RUN, WORK, ENV = exe, probe, source, wine_run, work, env
+    sys.path.insert(0, os.path.join(source, "tools"))
+
+
+def poll(condition, bound, interval=0.1, what="condition"):
+    """condition() until it gives a true value (returned) or bound seconds pass."""
+    end = time.monotonic() + bound
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise AssertionError("gave up after %.0f s waiting for %s" % (bound, what))
+        time.sleep(interval)
+
+
+# ---- the rows the stand-in's replies give
+
+# (name, total, remaining) of the stand-in's first reply, as the list must
+# show them; a name that holds a space stays whole in the first column.
+FIRST_BATCH = [
+    ("智能手表", "50", "31"),
+    ("蓝牙耳机", "200", "148"),
+    ("Kindle 阅读器", "20", "7"),
+    ("保温杯", "500", "412"),
+    ("帆布袋", "800", "655"),
+    ("充电宝", "120", "66"),
+    ("机械键盘", "30", "12"),
+    ("电影票", "300", "201"),
+]
+
+
+def batch(query):
+    """The rows of the stand-in's reply number `query` (0 for the first):
+    every remaining quantity is `query` lower."""
+    return [(name, total, str(max(0, int(rest) - query))) for name, total, rest in FIRST_BATCH]
+
+
+def batch_number(rows):
+    """Which reply of the stand-in these eight rows came from, or None."""
+    for query in range(0, 200):
+        if list(rows) == batch(query):
+            return query
+    return None
+
+
+# ---- the probe
+
+class State:
+    def __init__(self, data):
+        self.data = data
+        self.found = data.get("found", False)
+        self.visible = data.get("visible", False)
+        self.pid = data.get("pid")
+        self.workers = data.get("workers")
+        self.menu = data.get("menu")
+        self.window = data.get("window")
+        self.list_rect = data.get("list")
+        self.count = data.get("count", 0)
+        self.complete = data.get("complete", False)
+        self.rows = [tuple(bytes.fromhex(cell).decode("gbk") for cell in row) for row in data.get("rows", [])]
+        self.log = bytes.fromhex(data.get("log", "")).decode("gbk", "replace")
+
+    def __repr__(self):
+        return "State(found=%s visible=%s count=%s workers=%s rows=%s)" % (
+            self.found, self.visible, self.count, self.workers, self.rows)
+
+
+def probe(*args, bound=120):
+    # Output through a file, not a pipe: a Wine process started on the way
+    # (the server, the desktop) could hold a pipe open long after the probe ends.
+    with tempfile.TemporaryFile(dir=WORK) as out:
+        subprocess.run([WINE_RUN, PROBE, *args], env=ENV, stdin=subprocess.DEVNULL, stdout=out,
+                       stderr=subprocess.STDOUT, timeout=bound)
+        out.seek(0)
+        text = out.read().decode("utf-8", "replace")
+    lines = [line for line in text.splitlines() if line.startswith("{")]
+    if not lines:
+        raise AssertionError("probe %s gave no report: %r" % (args, text))
+    return State(json.loads(lines[-1]))
+
+
+def state():
+    return probe("state")
+
+
+def refresh():
+    """Has the window run the refresh command to its end (fetch included)."""
+    s = probe("refresh", "90000")
+    if not s.data.get("handled"):
+        raise AssertionError("the window did not handle the refresh command: %r" % s)
+    return s
+
+
+def wait_for_rows(count, bound=30):
+    return poll(lambda: (lambda s: s if s.found and s.count == count and s.complete else None)(state()), bound,
+                what="%d rows" % count)
+
+
+def wait_shown(bound=60):
+    return poll(lambda: (lambda s: s if s.found and s.visible else None)(state()), bound, what="the window to show")
+
+
+# ---- the program
+
+class Program:
+    """parvane.exe under Wine; ended by its own PID if a test leaves it running."""
+
+    def __init__(self):
+        self.process = subprocess.Popen([WINE_RUN, EXE], env=ENV, cwd=os.path.dirname(EXE),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                        start_new_session=True)
+
+    def running(self):
+        return self.process.poll() is None
+
+    def wait_exit(self, bound):
+        try:
+            return self.process.wait(timeout=bound)
+        except subprocess.TimeoutExpired:
+            raise AssertionError("the program did not end within %.0f s" % bound)
+
+    def close_and_wait(self, bound=30):
+        probe("close")
+        return self.wait_exit(bound)
+
+    def kill(self):
+        if self.running():
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+
+
+# ---- a person at the screen
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=30)
+
+
+def choose_refresh_from_menu(at=None):
+    """Right-clicks the prize list (at `at`, screen coordinates, or the middle
+    of its empty area), waits for the popup menu and chooses its one entry
+    with the keyboard. Returns (cursor, menu rectangle)."""
+    s = state()
+    if at is None:
+        left, top, right, bottom = s.list_rect
+        at = ((left + right) // 2, bottom - 30)
+    xdotool("mousemove", str(at[0]), str(at[1]))
+    xdotool("click", "3")
+    shown = poll(lambda: (lambda s: s if s.menu else None)(state()), 15, what="the popup menu")
+    xdotool("key", "Down", "Return")
+    poll(lambda: not state().menu, 15, what="the popup menu to close")
+    return at, shown.menu
+
+
+# ---- the stand-in service (tools/prize_service.py)
+
+class StandIn:
+    def __init__(self, *options):
+        self.dir = tempfile.mkdtemp(prefix="standin-", dir=WORK)
+        self.record = os.path.join(self.dir, "requests.txt")
+        ready = os.path.join(self.dir, "ready")
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(SOURCE, "tools", "prize_service.py"), "--port", str(SERVICE_PORT),
+             "--record", self.record, "--ready", ready, *options],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        poll(lambda: os.path.exists(ready) or self.process.poll() is not None, 15, 0.05, "the stand-in to listen")
+        if self.process.poll() is not None:
+            raise AssertionError("the stand-in did not start (port %d busy?)" % SERVICE_PORT)
+
+    def requests(self):
+        if not os.path.exists(self.record):
+            return []
+        with open(self.record, "rb") as f:
+            text = f.read().decode("latin-1")
+        return [r for r in text.split("----\n") if r.strip()]
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=15)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()

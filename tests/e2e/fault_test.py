@@ -1,0 +1,184 @@
+"""The real program under Wine against a service that misbehaves
+(fault_service.py): for each fault the program keeps working, loses none of
+the rows it had, and ends cleanly (exit code 0, no crash). Also the waits: a
+slow first reply, the window closed while a refresh waits, and a refresh
+chosen while another query waits."""
+import threading
+import unittest
+
+import e2e_harness
+from e2e_harness import (Program, batch, batch_number, choose_refresh_from_menu, poll, refresh, state,
+                         wait_for_rows, wait_shown)
+from fault_service import FaultService
+
+
+class FaultTest(unittest.TestCase):
+    def setUp(self):
+        self.service = FaultService(workdir=e2e_harness.WORK).start()
+        self.program = None
+
+    def tearDown(self):
+        if self.program:
+            self.program.kill()
+        self.service.close()
+
+    def start_with_eight_rows(self):
+        self.program = Program()
+        wait_shown()
+        s = wait_for_rows(8)
+        self.assertEqual(s.rows, batch(0))
+        return s
+
+    def requests_of(self, fault):
+        return [r for r in self.service.requests() if r.fault == fault]
+
+    def close_cleanly(self):
+        self.assertEqual(self.program.close_and_wait(30), 0)
+
+    # ---- waiting for a reply
+
+    def test_slow_first_reply_keeps_the_window_hidden_until_it_arrives(self):
+        self.service.set_fault("hold")
+        self.program = Program()
+        poll(lambda: len(self.service.requests()) == 1, 30, what="the first request")
+        for _ in range(5):
+            s = state()
+            self.assertTrue(s.found)
+            self.assertFalse(s.visible, "the window shows before its first reply arrived")
+            self.assertEqual(s.count, 0)
+        self.service.release()
+        shown = wait_shown()
+        # By the time it shows, the list holds the reply's rows.
+        self.assertEqual(shown.rows, batch(0))
+        self.close_cleanly()
+
+    def test_no_answer_at_start_shows_the_window_after_the_time_out_with_an_empty_list(self):
+        # The program's own 60 s fetch time-out: no shorter one can be given to it.
+        self.service.set_fault("hold")
+        self.program = Program()
+        poll(lambda: len(self.service.requests()) == 1, 30, what="the first request")
+        self.assertFalse(state().visible)
+        shown = wait_shown(bound=90)
+        self.assertEqual((shown.count, shown.rows, shown.log), (0, [], ""))
+        self.assertEqual(len(self.service.requests()), 1)
+        # The late answer reaches nothing; the window works on.
+        self.service.set_fault("normal")
+        self.service.release()
+        s = refresh()
+        self.assertIsNotNone(batch_number(s.rows), s.rows)
+        self.close_cleanly()
+
+    def test_window_closed_while_a_refresh_waits_ends_the_program_cleanly(self):
+        self.start_with_eight_rows()
+        self.service.set_fault("hold")
+        choose_refresh_from_menu()
+        poll(lambda: len(self.requests_of("hold")) == 1, 30, what="the refresh's request")
+        self.assertEqual(state().workers, 1)
+        e2e_harness.probe("close")
+        poll(lambda: not state().found, 30, what="the window to go")
+        self.assertTrue(self.program.running(), "the program ended before its query had its reply")
+        self.service.release()
+        self.assertEqual(self.program.wait_exit(30), 0)
+
+    def test_refresh_chosen_while_a_query_waits_runs_to_its_end_first(self):
+        self.start_with_eight_rows()
+        self.service.set_fault("hold")
+        choose_refresh_from_menu()  # the outer query: its reply (number 1) is held
+        poll(lambda: len(self.requests_of("hold")) == 1, 30, what="the outer request")
+        self.service.set_fault("normal")
+        choose_refresh_from_menu()  # the nested query, answered at once (reply number 2)
+        s = wait_for_rows(16)
+        self.assertEqual(s.rows, batch(0) + batch(2))
+        self.assertEqual(s.workers, 1, "the outer query no longer waits")
+        self.service.release()
+        s = wait_for_rows(24)
+        # The nested query's lines, then the outer one's: never mixed.
+        self.assertEqual(s.rows, batch(0) + batch(2) + batch(1))
+        self.assertEqual(s.log, "".join("%s %s %s\r\n" % row for row in s.rows))
+        self.close_cleanly()
+
+    # ---- the fault matrix: a refresh meets the fault
+
+    def check_fault(self, fault, added, during=None):
+        """Starts with eight rows, refreshes against `fault`; the rows before
+        stay and exactly added(request) come after them. Then the service
+        behaves again and a refresh adds a whole reply. during(), if given,
+        runs while the faulty refresh is still waiting."""
+        before = self.start_with_eight_rows().rows
+        if fault == "refused":
+            self.service.stop()
+        else:
+            self.service.set_fault(fault)
+        if during is None:
+            s = refresh()
+        else:
+            done = {}
+            waiting = threading.Thread(target=lambda: done.update(state=refresh()))
+            waiting.start()
+            try:
+                during()
+            finally:
+                waiting.join(120)
+            self.assertIn("state", done, "the refresh did not end")
+            s = done["state"]
+        requests = self.requests_of(fault)
+        if fault != "refused":
+            self.assertGreaterEqual(len(requests), 1, "the fault was never asked")
+        expected = before + added(requests[0] if requests else None)
+        self.assertEqual(s.rows, expected)
+
+        if fault == "refused":
+            self.service.start()
+        self.service.set_fault("normal")
+        s = refresh()
+        self.assertEqual(s.rows[: len(expected)], expected)
+        self.assertEqual(len(s.rows), len(expected) + 8)
+        self.assertIsNotNone(batch_number(s.rows[len(expected):]), s.rows[len(expected):])
+        self.close_cleanly()
+        return requests
+
+    def test_reply_without_markers_adds_nothing(self):
+        self.check_fault("nomarkers", lambda request: [])
+
+    def test_empty_reply_adds_nothing(self):
+        self.check_fault("empty", lambda request: [])
+
+    def test_error_page_adds_nothing(self):
+        self.check_fault("error", lambda request: [])
+
+    def test_refused_connection_adds_nothing(self):
+        self.check_fault("refused", lambda request: [])
+
+    def test_connection_closed_mid_body_keeps_the_prizes_that_arrived_whole(self):
+        # The body ends after the third prize: those three are what arrived.
+        self.check_fault("cut", lambda request: batch(request.query)[:3])
+
+    def test_64_mib_body_is_read_to_its_end(self):
+        # The prizes stand at the very end of 64 MiB.
+        self.check_fault("huge", lambda request: batch(request.query))
+
+    def test_8_kib_of_headers_are_read_past(self):
+        self.check_fault("bigheaders", lambda request: batch(request.query))
+
+    def test_byte_1a_in_the_headers_is_read_past(self):
+        self.check_fault("ctrlz", lambda request: batch(request.query))
+
+    def test_redirect_loop_ends_at_the_time_out_and_adds_nothing(self):
+        # The platform follows the loop until the program's 60 s time-out ends the wait.
+        def window_answers_meanwhile():
+            poll(lambda: len(self.requests_of("redirectloop")) > 10, 30, what="the redirects")
+            s = state()
+            self.assertEqual((s.visible, s.complete, s.rows, s.workers), (True, True, batch(0), 1))
+
+        requests = self.check_fault("redirectloop", lambda request: [], window_answers_meanwhile)
+        self.assertGreater(len(requests), 10, "the redirect was not followed")
+
+    def test_https_with_an_untrusted_certificate_gives_no_body(self):
+        self.check_fault("untrusted", lambda request: [])
+        counts = self.service.tls().counts()
+        self.assertGreaterEqual(counts["connections"], 1, "the redirect to HTTPS was not followed")
+        self.assertEqual(counts["requests"], 0, "a request went out over the untrusted connection")
+
+
+if __name__ == "__main__":
+    unittest.main()

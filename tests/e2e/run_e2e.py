@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Runs one end-to-end suite against the real program under Wine.
+
+  run_e2e.py program|faults [-k NAME ...] [--exe parvane.exe --probe probe.exe
+             --source SRC --wine-run scripts/wine-run.sh --work DIR]
+
+Without the paths it takes the windows preset's build (build/windows, built
+with its parvane and parvane_e2e_probe targets); -k keeps only the tests
+whose name holds NAME.
+
+Starts a private Xvfb display (its own, so no other window lies over the
+program and a person's clicks land where the test means them), uses a Wine
+prefix of its own under DIR (so the probe finds only this program's window),
+runs the suite with unittest and stops the display by its PID. The suites use
+the fixed port 18631, the one the windows preset builds into the program.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import e2e_harness  # noqa: E402
+
+SUITES = {"program": "program_test", "faults": "fault_test"}
+
+
+def start_xvfb():
+    for n in range(150, 190):
+        if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+            continue
+        xvfb = subprocess.Popen(["Xvfb", ":%d" % n, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        end = time.monotonic() + 10
+        while time.monotonic() < end and xvfb.poll() is None:
+            if os.path.exists("/tmp/.X11-unix/X%d" % n):
+                return xvfb, ":%d" % n
+            time.sleep(0.05)
+        if xvfb.poll() is None:
+            xvfb.terminate()
+            xvfb.wait()
+    raise RuntimeError("could not start Xvfb")
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("suite", choices=sorted(SUITES))
+    source = os.path.normpath(os.path.join(HERE, "..", ".."))
+    build = os.path.join(source, "build", "windows")
+    parser.add_argument("--exe", default=os.path.join(build, "parvane.exe"))
+    parser.add_argument("--probe", default=os.path.join(build, "e2e", "probe.exe"))
+    parser.add_argument("--source", default=source)
+    parser.add_argument("--wine-run", default=os.path.join(source, "scripts", "wine-run.sh"))
+    parser.add_argument("--work", default=os.path.join(build, "e2e"))
+    parser.add_argument("-k", action="append", default=[], help="only tests whose name holds this")
+    options = parser.parse_args()
+
+    options.work = os.path.abspath(options.work)
+    os.makedirs(options.work, exist_ok=True)
+    xvfb, display = start_xvfb()
+    try:
+        env = dict(os.environ, DISPLAY=display, PARVANE_WINEPREFIX=os.path.join(options.work, "wineprefix"))
+        e2e_harness.configure(os.path.abspath(options.exe), os.path.abspath(options.probe),
+                              os.path.abspath(options.source), os.path.abspath(options.wine_run),
+                              os.path.abspath(options.work), env)
+        # The first Wine start of a fresh prefix takes a while; do it outside any test's bound.
+        subprocess.run([options.wine_run, options.probe, "state"], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=300)
+        loader = unittest.TestLoader()
+        if options.k:
+            loader.testNamePatterns = ["*%s*" % k for k in options.k]
+        tests = loader.loadTestsFromName(SUITES[options.suite])
+        result = unittest.TextTestRunner(verbosity=2).run(tests)
+        # A failing subtest fails its test once.
+        failed = {getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors}
+        print("%d passed, %d failed" % (result.testsRun - len(failed), len(failed)))
+        return 0 if result.wasSuccessful() and result.testsRun > 0 else 1
+    finally:
+        xvfb.terminate()
+        xvfb.wait()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

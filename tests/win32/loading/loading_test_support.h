@@ -1,0 +1,153 @@
+#pragma once
+// Helpers of the loading-window tests: looking at a window's pixels, counting
+// the loading windows created on this thread, polling with a bound, and the
+// process's live threads.
+
+// winsock2.h (through the fixture client) must come before windows.h.
+#include "test_support/http_fixture_client_win32.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <cstring>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "anim/gdiplus_flat_win32.h"
+#include "text/events_win32.h"
+
+namespace parvane::loadingtest {
+
+inline constexpr char kLoadingClass[] = "CometLoadDialog";
+inline constexpr char kNoticeClass[] = "ParvaneLoadingNotice";
+
+// Polls condition every few milliseconds until it holds or boundMs passed.
+inline bool PollUntil(const std::function<bool()>& condition, DWORD boundMs = 10000) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > boundMs) return false;
+    Sleep(5);
+  }
+  return true;
+}
+
+// The same, dispatching this thread's messages between looks.
+inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 10000) {
+  const DWORD start = GetTickCount();
+  while (!condition()) {
+    if (GetTickCount() - start > boundMs) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    ProcessEvents();
+  }
+  return true;
+}
+
+// The client area of a window as 32-bit pixels (0x00RRGGBB), read through
+// the window's own DC; works from any thread.
+inline std::vector<DWORD> ClientPixels(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  const int width = client.right;
+  const int height = client.bottom;
+  std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const HDC source = GetDC(window);
+  const HDC memory = CreateCompatibleDC(source);
+  void* bits = nullptr;
+  const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+  GdiFlush();
+  if (bits) std::memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, source);
+  for (DWORD& pixel : pixels) pixel &= 0x00FFFFFF;
+  return pixels;
+}
+
+// How many pixels differ from the window's background colour.
+inline size_t PaintedPixels(const std::vector<DWORD>& pixels) {
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  const DWORD background = (GetRValue(face) << 16) | (GetGValue(face) << 8) | GetBValue(face);
+  size_t painted = 0;
+  for (DWORD pixel : pixels) painted += pixel != background;
+  return painted;
+}
+
+// Counts the windows of the loading class created on this thread while it
+// lives (a CBT hook sees every creation, even of a window destroyed at once).
+class LoadingWindowCreations {
+ public:
+  LoadingWindowCreations() {
+    current_ = this;
+    hook_ = SetWindowsHookExA(WH_CBT, &Watch, nullptr, GetCurrentThreadId());
+  }
+  ~LoadingWindowCreations() {
+    if (hook_) UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  LoadingWindowCreations(const LoadingWindowCreations&) = delete;
+  LoadingWindowCreations& operator=(const LoadingWindowCreations&) = delete;
+
+  bool hooked() const { return hook_ != nullptr; }
+  int count() const { return count_; }
+
+ private:
+  static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && current_) {
+      char name[64] = {};
+      GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name);
+      if (std::strcmp(name, kLoadingClass) == 0) ++current_->count_;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static inline LoadingWindowCreations* current_ = nullptr;
+  HHOOK hook_ = nullptr;
+  int count_ = 0;
+};
+
+// The ids of this process's threads that are alive now.
+inline std::set<DWORD> LiveThreads() {
+  std::set<DWORD> ids;
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return ids;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ids.insert(entry.th32ThreadID);
+  }
+  CloseHandle(snapshot);
+  return ids;
+}
+
+// A duplicate of a handle another owner may close, so a test can keep
+// watching the object.
+inline HANDLE Duplicate(HANDLE handle) {
+  HANDLE copy = nullptr;
+  DuplicateHandle(GetCurrentProcess(), handle, GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS);
+  return copy;
+}
+
+inline bool Ended(HANDLE thread) { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }
+
+// The loading window of this process, or nullptr.
+inline HWND FindLoadingWindow() { return FindWindowA(kLoadingClass, nullptr); }
+inline HWND FindNoticeWindow() { return FindWindowExA(HWND_MESSAGE, nullptr, kNoticeClass, nullptr); }
+
+// Removes a WM_QUIT left in this thread's queue; true when there was one.
+inline bool TakeQuit() {
+  MSG message;
+  return PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+}
+
+}  // namespace parvane::loadingtest
