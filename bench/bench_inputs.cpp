@@ -146,7 +146,8 @@ std::string_view Needle(Script script) { return script == Script::kAscii ? kAsci
 const char* HitName(Hit hit) { return hit == Hit::kEarly ? "early" : hit == Hit::kLate ? "late" : "absent"; }
 
 const Text& PlainText(Script script, size_t size) {
-  return Cached(texts, Key{1, static_cast<int>(script), size}, [&] { return MakeRunningText(script, size, Seed(script, size, 1)); });
+  return Cached(texts, Key{1, static_cast<int>(script), size},
+                [&] { return MakeRunningText(script, size, Seed(script, size, 1)); });
 }
 
 const Text& TextWithNeedle(Script script, Hit hit, size_t size) {

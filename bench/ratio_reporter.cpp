@@ -27,15 +27,29 @@ std::string Size(size_t bytes) {
 
 }  // namespace
 
+bool RatioReporter::ReportContext(const Context& context) {
+  PrintBasicContext(&GetOutputStream(), context);
+  GetOutputStream() << "\nrunning every operation and its baseline at each size...\n";
+  return true;
+}
+
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) continue;
-    times_[run.benchmark_name()].push_back(run.cpu_accumulated_time / static_cast<double>(run.iterations) * 1e9);
+    if (run.error_occurred) {
+      GetErrorStream() << run.benchmark_name() << ": " << run.error_message << "\n";
+      continue;
+    }
+    const double nanoseconds = run.GetAdjustedCPUTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    if (run.run_type == Run::RT_Iteration) {
+      times_[run.benchmark_name()].push_back(nanoseconds);
+    } else if (run.aggregate_name == "median") {
+      medians_[run.run_name.str()] = nanoseconds;
+    }
   }
-  ConsoleReporter::ReportRuns(runs);
 }
 
 double RatioReporter::Nanoseconds(const std::string& name) const {
+  if (const auto median = medians_.find(name); median != medians_.end()) return median->second;
   const auto found = times_.find(name);
   if (found == times_.end() || found->second.empty()) return -1;
   std::vector<double> sorted = found->second;
@@ -64,41 +78,47 @@ void RatioReporter::PrintRatios() {
 
 void RatioReporter::PrintGrowth() {
   std::ostream& out = GetOutputStream();
-  // Rows in registration order, one per operation and input.
+  // Rows in registration order, one per operation and input that ran.
   std::vector<std::pair<std::string, std::string>> rows;
   std::set<std::pair<std::string, std::string>> seen;
   for (const Pair& pair : RegisteredPairs()) {
-    if (seen.insert({pair.operation, pair.variant}).second) rows.emplace_back(pair.operation, pair.variant);
+    if (Nanoseconds(pair.ourName) >= 0 && seen.insert({pair.operation, pair.variant}).second) {
+      rows.emplace_back(pair.operation, pair.variant);
+    }
   }
   char cell[64];
-  out << "\nparvane time per byte (ns/B) by input size; equal figures across a row mean linear growth\n";
-  std::snprintf(cell, sizeof cell, "%-15s %-20s", "operation", "input");
+  out << "\ntime per byte (ns/B) by input size; equal figures along a row mean linear growth\n";
+  std::snprintf(cell, sizeof cell, "%-15s %-20s %-9s", "operation", "input", "");
   out << cell;
   for (const size_t size : BenchSizes()) {
     std::snprintf(cell, sizeof cell, " %8s", Size(size).c_str());
     out << cell;
   }
-  out << "\n" << std::string(36 + 9 * BenchSizes().size(), '-') << "\n";
+  out << "\n" << std::string(46 + 9 * BenchSizes().size(), '-') << "\n";
   for (const auto& [operation, variant] : rows) {
-    std::snprintf(cell, sizeof cell, "%-15s %-20s", operation.c_str(), variant.c_str());
-    out << cell;
-    for (const Pair& pair : RegisteredPairs()) {
-      if (pair.operation != operation || pair.variant != variant) continue;
-      const double ours = Nanoseconds(pair.ourName);
-      if (ours < 0) std::snprintf(cell, sizeof cell, " %8s", "-");
-      else std::snprintf(cell, sizeof cell, " %8.3f", ours / static_cast<double>(pair.size));
+    for (const bool baseline : {false, true}) {
+      std::snprintf(cell, sizeof cell, "%-15s %-20s %-9s", baseline ? "" : operation.c_str(),
+                    baseline ? "" : variant.c_str(), baseline ? "baseline" : "parvane");
       out << cell;
+      for (const Pair& pair : RegisteredPairs()) {
+        if (pair.operation != operation || pair.variant != variant) continue;
+        const double time = Nanoseconds(baseline ? pair.baselineName : pair.ourName);
+        if (time < 0) std::snprintf(cell, sizeof cell, " %8s", "-");
+        else std::snprintf(cell, sizeof cell, " %8.3f", time / static_cast<double>(pair.size));
+        out << cell;
+      }
+      out << "\n";
     }
-    out << "\n";
   }
 }
 
 void RatioReporter::Finalize() {
-  ConsoleReporter::Finalize();
   PrintRatios();
   PrintGrowth();
-  char line[128];
-  std::snprintf(line, sizeof line, "\nratio = parvane / baseline (CPU time, median of the repetitions); goal on ASCII inputs: %.1f or less: %s\n",
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "\nratio = parvane / baseline (CPU time, median of the repetitions); "
+                "goal on ASCII inputs: %.1f or less: %s\n",
                 goal_, allWithinGoal_ ? "met" : "NOT met");
   GetOutputStream() << line;
 }

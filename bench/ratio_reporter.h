@@ -1,7 +1,7 @@
 #pragma once
-// A console reporter that, after the usual per-benchmark lines, prints each
-// operation's time beside its baseline's with the ratio, and the time per
-// byte at every size so that the growth can be read off.
+// A reporter that prints the machine, then each operation's time beside its
+// baseline's with the ratio, and the time per byte at every size so that
+// the growth can be read off. (--benchmark_out keeps every figure in a file.)
 
 #include <benchmark/benchmark.h>
 
@@ -11,10 +11,11 @@
 
 namespace parvane::bench {
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public benchmark::BenchmarkReporter {
  public:
   explicit RatioReporter(double goal) : goal_(goal) {}
 
+  bool ReportContext(const Context& context) override;
   void ReportRuns(const std::vector<Run>& runs) override;
   void Finalize() override;
 
@@ -22,8 +23,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   bool AllWithinGoal() const { return allWithinGoal_; }
 
  private:
-  // Nanoseconds of CPU time per iteration, each repetition of a benchmark.
+  // Nanoseconds of CPU time per iteration: each repetition of a benchmark,
+  // and the median that the library computes over repetitions.
   std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> medians_;
   double goal_;
   bool allWithinGoal_ = true;
 

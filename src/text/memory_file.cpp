@@ -3,7 +3,11 @@
 // time, so its bytes and position need no lock once it has been looked up.
 #include "text/memory_file.h"
 
+#include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,19 +58,40 @@ class FileTable {
     if (found == files_.end()) return false;
     closed = std::move(found->second);
     files_.erase(found);
+    closes_.fetch_add(1, std::memory_order_release);
     return true;
   }
 
+  // A thread reads one file many times in a row (header text a line at a
+  // time), and a lookup under the lock would cost more than a short line;
+  // so each thread keeps the file it found last and takes it again while no
+  // file at all has been closed since. Using a file while another thread
+  // closes it is outside the rules anyway, so this is as safe as the lookup.
   MemoryFile* Find(int number) {
-    std::lock_guard lock(mutex_);
-    const auto found = files_.find(number);
-    return found == files_.end() ? nullptr : found->second.get();
+    thread_local LastFound last;
+    const uint64_t closes = closes_.load(std::memory_order_acquire);
+    if (last.file && last.number == number && last.closes == closes) return last.file;
+    MemoryFile* file = nullptr;
+    {
+      std::lock_guard lock(mutex_);
+      const auto found = files_.find(number);
+      if (found != files_.end()) file = found->second.get();
+    }
+    last = {number, file, closes};
+    return file;
   }
 
  private:
+  struct LastFound {
+    int number = 0;
+    MemoryFile* file = nullptr;
+    uint64_t closes = 0;  // how many files had been closed when it was found
+  };
+
   std::mutex mutex_;
   std::map<int, std::unique_ptr<MemoryFile>> files_;
   int next_ = 1;
+  std::atomic<uint64_t> closes_{0};
 };
 
 FileTable& Table() {
@@ -98,6 +123,29 @@ bool ReadStoredBytes(MemoryFile& file, Bytes& value) {
   value.assign(file.bytes, file.position, static_cast<size_t>(length));
   file.position += static_cast<size_t>(length);
   return true;
+}
+
+// How many bytes from at on are printable ASCII (0x20 to 0x7F): such a byte
+// neither ends a line nor begins a double-byte character. Eight bytes are
+// tested at a time: subtracting 0x20 from each borrows into the top bit of
+// the first byte below 0x20, and a byte of 0x80 or above has the top bit
+// already, so the lowest top bit set marks the first byte that is not
+// printable (the borrow can only mark bytes after it).
+size_t PrintableRun(const std::string& bytes, size_t at) {
+  constexpr uint64_t kSpaces = 0x2020202020202020ull, kTopBits = 0x8080808080808080ull;
+  size_t i = at;
+  for (uint64_t word; i + 8 <= bytes.size(); i += 8) {
+    std::memcpy(&word, bytes.data() + i, 8);
+    const uint64_t marks = ((word - kSpaces) | word) & kTopBits;
+    if (marks == 0) continue;
+    if constexpr (std::endian::native == std::endian::little) return i + std::countr_zero(marks) / 8 - at;
+    break;
+  }
+  for (; i < bytes.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x20 || byte >= 0x80) break;
+  }
+  return i - at;
 }
 
 }  // namespace
@@ -205,6 +253,11 @@ Text ReadLine(int file) {
   bool endsWithReturn = false;  // the last character taken is a one-byte CR
   while (i < bytes.size()) {
     const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    if (byte >= 0x20 && byte < 0x80) {
+      i += PrintableRun(bytes, i);
+      endsWithReturn = false;
+      continue;
+    }
     if (byte == 0x0A || byte == 0x00 || byte == 0x1A) break;
     if (byte >= 0x80) {
       // Both bytes of a double-byte character go together: its second byte never ends the line.

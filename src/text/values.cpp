@@ -1,10 +1,14 @@
-// The text, byte-string and array operations of the value layer. Every scan
-// walks the text once, stepping over a double-byte character (lead byte 0x80
-// or above) as one unit, and builds its result by appending runs of bytes.
+// The text, byte-string and array operations of the value layer. A search
+// finds matches of the bytes and keeps the first that begins a character
+// (never a second byte of a double-byte character, lead byte 0x80 or above);
+// other scans step over a double-byte character as one unit. Results are
+// built by appending runs of bytes.
 #include "text/values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "text/fatal_error.h"
@@ -43,45 +47,118 @@ bool BytesMatch(const char* a, std::string_view sought, bool ignoreCase) {
   return true;
 }
 
-// The next byte at or after from (and at or before last) that can begin a
-// match of sought, or kNone.
-size_t NextFirstByte(std::string_view text, size_t from, size_t last, unsigned char first, bool ignoreCase) {
-  if (from > last) return kNone;
-  if (!ignoreCase || !IsAsciiLetter(first)) {
-    const void* hit = std::memchr(text.data() + from, first, last - from + 1);
-    return hit ? static_cast<size_t>(static_cast<const char*>(hit) - text.data()) : kNone;
+// A byte-level search for one sought text (not empty), made once and run
+// from several starting points. A sought text of up to three bytes, or a
+// very long one, is found by looking for its first byte with memchr. Others
+// are found Horspool's way over pairs of bytes: the pair under the end of
+// the window tells how far the window may move, and where that pair occurs
+// nowhere in sought (the common case) it moves by the length of sought less
+// one, in a tight loop whose next step does not wait for the bytes it read.
+// With ignoreCase the ASCII letters are folded on both sides.
+class ByteSearch {
+ public:
+  ByteSearch(std::string_view sought, bool ignoreCase) : sought_(sought), ignoreCase_(ignoreCase) {
+    const size_t m = sought.size();
+    byPairs_ = m >= 4 && m <= 256;
+    if (!byPairs_) return;
+    // pairEnd_[h]: the last index i (1 to m - 2) where the pair of bytes of
+    // sought ending at i hashes to h, or 0; endShift_: how far the window
+    // moves when the end pair matched but sought did not.
+    std::memset(pairEnd_, 0, sizeof pairEnd_);
+    for (size_t i = 1; i + 1 < m; ++i) pairEnd_[SoughtPair(i)] = static_cast<uint8_t>(i);
+    endShift_ = m - 1 - pairEnd_[SoughtPair(m - 1)];
+    pairEnd_[SoughtPair(m - 1)] = static_cast<uint8_t>(m - 1);
   }
-  const unsigned char lower = AsciiLower(first);
-  for (size_t i = from; i <= last; ++i) {
-    if (AsciiLower(ByteAt(text, i)) == lower) return i;
+
+  // The first position at or after from where the bytes of the text match
+  // sought, or kNone.
+  size_t Next(std::string_view text, size_t from) const {
+    if (sought_.size() > text.size() || from > text.size() - sought_.size()) return kNone;
+    if (!byPairs_) return NextByFirstByte(text, from);
+    return ignoreCase_ ? NextByPairs<true>(text, from) : NextByPairs<false>(text, from);
   }
-  return kNone;
+
+ private:
+  template <bool kFold>
+  static unsigned char Fold(unsigned char byte) {
+    return kFold ? AsciiLower(byte) : byte;
+  }
+  // A pair of bytes as one byte; the second byte follows from the hash and
+  // the first, so a pair that hashes like sought's end pair and whose first
+  // byte matches is the end pair.
+  template <bool kFold>
+  static uint8_t PairHash(unsigned char first, unsigned char second) {
+    return static_cast<uint8_t>(Fold<kFold>(second) - (Fold<kFold>(first) << 3));
+  }
+  uint8_t SoughtPair(size_t i) const {
+    return ignoreCase_ ? PairHash<true>(ByteAt(sought_, i - 1), ByteAt(sought_, i))
+                       : PairHash<false>(ByteAt(sought_, i - 1), ByteAt(sought_, i));
+  }
+
+  size_t NextByFirstByte(std::string_view text, size_t from) const {
+    const size_t last = text.size() - sought_.size();  // the last window
+    const unsigned char first = ByteAt(sought_, 0);
+    for (size_t at = from; at <= last; ++at) {
+      if (!ignoreCase_ || !IsAsciiLetter(first)) {
+        const void* hit = std::memchr(text.data() + at, first, last - at + 1);
+        if (!hit) return kNone;
+        at = static_cast<size_t>(static_cast<const char*>(hit) - text.data());
+      } else if (AsciiLower(ByteAt(text, at)) != AsciiLower(first)) {
+        continue;
+      }
+      // The first byte has matched; a one-byte sought text needs no more.
+      if (sought_.size() == 1 || BytesMatch(text.data() + at, sought_, ignoreCase_)) return at;
+    }
+    return kNone;
+  }
+
+  template <bool kFold>
+  size_t NextByPairs(std::string_view text, size_t from) const {
+    const size_t reach = sought_.size() - 1;  // from the window's first byte to its last
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    // end: the text position under the last byte of sought.
+    for (size_t end = from + reach; end < text.size();) {
+      const uint8_t at = pairEnd_[PairHash<kFold>(bytes[end - 1], bytes[end])];
+      if (at == 0) {
+        end += reach;
+      } else if (at < reach) {
+        end += reach - at;
+      } else {
+        if (BytesMatch(text.data() + end - reach, sought_, kFold)) return end - reach;
+        end += endShift_;
+      }
+    }
+    return kNone;
+  }
+
+  std::string_view sought_;
+  bool ignoreCase_;
+  bool byPairs_ = false;
+  size_t endShift_ = 0;
+  uint8_t pairEnd_[256];
+};
+
+// Whether byte at begins a character when the characters are stepped from
+// the character start `from`: the byte after a byte below 0x80 always begins
+// one, so what counts is whether an even number of lead bytes stand right
+// before it.
+bool IsCharacterStart(std::string_view text, size_t from, size_t at) {
+  size_t run = at;
+  while (run > from && IsLeadByte(ByteAt(text, run - 1))) --run;
+  return (at - run) % 2 == 0;
 }
 
-// The position of the first match of sought (not empty) at a character
-// start reached by stepping from the character start `from`, or kNone. A
-// byte is the second byte of a character exactly when an odd number of lead
-// bytes stand right before it back to a known character start: the byte
-// after a byte below 0x80 always starts a character. Each byte before the
-// result is looked at a bounded number of times, so the scan is linear.
-size_t FindFrom(std::string_view text, std::string_view sought, size_t from, bool ignoreCase) {
-  if (sought.empty() || sought.size() > text.size()) return kNone;
-  const size_t last = text.size() - sought.size();  // the last candidate
-  const unsigned char first = static_cast<unsigned char>(sought[0]);
-  size_t start = from;  // a known character start
-  while (start <= last) {
-    const size_t hit = NextFirstByte(text, start, last, first, ignoreCase);
-    if (hit == kNone) return kNone;
-    size_t run = hit;
-    while (run > start && IsLeadByte(ByteAt(text, run - 1))) --run;
-    if ((hit - run) % 2 != 0) {  // a second byte: the next byte starts a character
-      start = hit + 1;
-      continue;
-    }
-    if (BytesMatch(text.data() + hit, sought, ignoreCase)) return hit;
-    start = hit + (IsLeadByte(ByteAt(text, hit)) ? 2 : 1);
+// The position of the first match of sought at a character start reached by
+// stepping from the character start `from`, or kNone. Byte-level matches on
+// a second byte are passed over; the byte after one begins a character.
+// Each byte before the result is looked back over at most once, so apart
+// from the matching itself the scan is linear.
+size_t FindFrom(std::string_view text, const ByteSearch& search, size_t from) {
+  for (size_t start = from;;) {
+    const size_t hit = search.Next(text, start);
+    if (hit == kNone || IsCharacterStart(text, start, hit)) return hit;
+    start = hit + 1;
   }
-  return kNone;
 }
 
 size_t OffsetOf(int start) { return start < 1 ? 0 : static_cast<size_t>(start) - 1; }
@@ -223,7 +300,7 @@ int FindText(std::string_view text, std::string_view sought, int start, bool ign
   const size_t offset = OffsetOf(start);
   if (offset >= text.size()) return -1;
   if (sought.empty()) return 1;
-  const size_t hit = FindFrom(text, sought, offset, ignoreCase);
+  const size_t hit = FindFrom(text, ByteSearch(sought, ignoreCase), offset);
   return hit == kNone ? -1 : static_cast<int>(hit) + 1;
 }
 
@@ -235,21 +312,32 @@ Text ToLower(std::string_view text) {
   return out;
 }
 
+// Only the tail of space and A1 bytes can hold the trailing blanks, so the
+// characters are stepped from the first character start in that tail
+// instead of from the front: the text between is copied, never scanned.
 Text TrimBlanks(std::string_view text) {
   size_t begin = 0;
   while (begin < text.size() && IsBlankAt(text, begin)) begin += ByteAt(text, begin) == 0x20 ? 1 : 2;
+  size_t tail = text.size();
+  while (tail > begin && (ByteAt(text, tail - 1) == 0x20 || ByteAt(text, tail - 1) == 0xA1)) --tail;
   size_t end = text.size();
-  size_t blankRun = kNone;  // where the current run of blanks begins
-  for (size_t i = begin; i < text.size();) {
-    if (IsBlankAt(text, i)) {
-      if (blankRun == kNone) blankRun = i;
-      i += ByteAt(text, i) == 0x20 ? 1 : 2;
-    } else {
-      blankRun = kNone;
-      i += CharWidth(text, i);
+  if (tail < text.size()) {
+    // The character before the tail is no blank: its last byte is neither
+    // 0x20 nor A1, or it is a double-byte character whose lead byte stands
+    // right before the tail and is not A1.
+    size_t i = IsCharacterStart(text, begin, tail) ? tail : tail + 1;
+    size_t blankRun = kNone;  // where the current run of blanks begins
+    while (i < text.size()) {
+      if (IsBlankAt(text, i)) {
+        if (blankRun == kNone) blankRun = i;
+        i += ByteAt(text, i) == 0x20 ? 1 : 2;
+      } else {
+        blankRun = kNone;
+        i += CharWidth(text, i);
+      }
     }
+    if (blankRun != kNone) end = blankRun;
   }
-  if (blankRun != kNone) end = blankRun;
   return Text(text.substr(begin, end - begin));
 }
 
@@ -272,9 +360,10 @@ Text ReplaceSubtext(std::string_view text, std::string_view find, std::string_vi
   out.reserve(text.size());
   // A negative count never counts down to 0, so it replaces every occurrence.
   int left = count.value_or(-1);
+  const ByteSearch search(find, !caseSensitive);
   size_t copied = 0, from = offset;
   while (left != 0) {
-    const size_t hit = FindFrom(text, find, from, !caseSensitive);
+    const size_t hit = FindFrom(text, search, from);
     if (hit == kNone) break;
     out.append(text.substr(copied, hit - copied));
     out.append(replacement);
@@ -294,9 +383,10 @@ TextArray SplitText(std::string_view text, std::string_view delimiter, std::opti
     pieces.emplace_back(text);
     return pieces;
   }
+  const ByteSearch search(delimiter, false);
   size_t piece = 0;
   while (true) {
-    const size_t hit = FindFrom(text, delimiter, piece, false);
+    const size_t hit = FindFrom(text, search, piece);
     if (hit == kNone) break;
     pieces.emplace_back(text.substr(piece, hit - piece));
     piece = hit + delimiter.size();
