@@ -83,7 +83,7 @@ class LoadingDialog {
   UINT height_ = 0;
   UINT frameCount_ = 1;
   UINT frame_ = 0;
-  OwnedHandle<HANDLE, CloseHandle> stopEvent_;
+  KernelHandle stopEvent_;
   Pace pace_;
   FontHandle font_;
 };

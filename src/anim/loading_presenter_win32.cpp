@@ -16,8 +16,6 @@ namespace {
 constexpr char kNoticeWindowClass[] = "ParvaneLoadingNotice";
 constexpr UINT kDelayPassed = WM_APP + 1;
 
-using KernelObject = OwnedHandle<HANDLE, CloseHandle>;
-
 class LoadingScope {
  public:
   explicit LoadingScope(DWORD delayMs);
@@ -34,8 +32,8 @@ class LoadingScope {
   DWORD delayMs_;
   bool workEnded_ = false;
   HWND notice_ = nullptr;
-  KernelObject done_;
-  KernelObject waiter_;
+  KernelHandle done_;
+  KernelHandle waiter_;
   std::unique_ptr<LoadingDialog> dialog_;
 };
 

@@ -37,4 +37,7 @@ class OwnedHandle {
   Handle handle_ = nullptr;
 };
 
+// A kernel object handle (thread, event, ...).
+using KernelHandle = OwnedHandle<HANDLE, CloseHandle>;
+
 }  // namespace parvane

@@ -17,6 +17,5 @@ inline BOOL WINAPI CloseInternetHandle(HINTERNET handle) {
 }
 
 using InternetHandle = OwnedHandle<HINTERNET, CloseInternetHandle>;
-using KernelHandle = OwnedHandle<HANDLE, CloseHandle>;
 
 }  // namespace parvane
