@@ -24,8 +24,7 @@ parvane_start_xvfb
 # Create the prefix and start the wineserver with its system processes now,
 # detached from ctest's output pipes (a server started by the first test would
 # hold that test's pipe open until it exits), and keep it for the whole run.
-scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
-wineserver -p
+PARVANE_WINESERVER_PERSIST=forever scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 status=0
 echo "== native tests (ASan, UBSan)"

@@ -31,6 +31,10 @@ mkdir -p "$(dirname "$WINEPREFIX")"
   fi
 ) 9>"$WINEPREFIX.lock"
 
-# Keep the server alive between test processes (it ends on its own when idle).
-wineserver -p60 >/dev/null 2>&1 || true
+# Keep the server alive between test processes: 60 s after the last one by
+# default; PARVANE_WINESERVER_PERSIST=forever keeps it until it is killed.
+# (Fails harmlessly when a server is already running.)
+persist=${PARVANE_WINESERVER_PERSIST:-60}
+[ "$persist" = forever ] && persist=
+wineserver "-p$persist" >/dev/null 2>&1 </dev/null || true
 exec env LC_ALL=zh_CN.UTF-8 wine "$@"
