@@ -21,3 +21,6 @@ build/bench/bench/parvane_bench \
   --benchmark_display_aggregates_only=true \
   --benchmark_filter="${BENCH_FILTER:-.}" \
   --benchmark_out=build/bench/results.json --benchmark_out_format=json
+
+# Then the program's own operations under Wine, each beside a platform baseline.
+bash scripts/bench-wine.sh
