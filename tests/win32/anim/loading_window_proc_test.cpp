@@ -11,6 +11,7 @@
 
 #include "anim/loading_window_win32.h"
 #include "anim_test_support.h"
+#include "test_support/release_watching_stream_win32.h"
 
 namespace parvane {
 namespace {
@@ -30,65 +31,6 @@ struct DisposeSnapshot {
   SIZE_T blockSize = 0;
 };
 
-// An IStream over a global block that takes a snapshot on its last Release.
-class WatchedStream final : public IStream {
- public:
-  WatchedStream(IStream* inner, const BlockedThread& thread, HGLOBAL block, DisposeSnapshot& snapshot)
-      : inner_(inner), thread_(thread), block_(block), snapshot_(snapshot) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_ISequentialStream || iid == IID_IStream) {
-      *out = static_cast<IStream*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) {
-      snapshot_.released = true;
-      snapshot_.threadExitCode = thread_.ExitCode();
-      snapshot_.blockSize = GlobalSize(block_);
-      inner_->Release();
-      delete this;
-    }
-    return left;
-  }
-  HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG bytes, ULONG* read) override {
-    return inner_->Read(buffer, bytes, read);
-  }
-  HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG bytes, ULONG* written) override {
-    return inner_->Write(buffer, bytes, written);
-  }
-  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override {
-    return inner_->Seek(move, origin, position);
-  }
-  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override { return inner_->SetSize(size); }
-  HRESULT STDMETHODCALLTYPE CopyTo(IStream* target, ULARGE_INTEGER bytes, ULARGE_INTEGER* read,
-                                   ULARGE_INTEGER* written) override {
-    return inner_->CopyTo(target, bytes, read, written);
-  }
-  HRESULT STDMETHODCALLTYPE Commit(DWORD flags) override { return inner_->Commit(flags); }
-  HRESULT STDMETHODCALLTYPE Revert() override { return inner_->Revert(); }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER bytes, DWORD type) override {
-    return inner_->LockRegion(offset, bytes, type);
-  }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER bytes, DWORD type) override {
-    return inner_->UnlockRegion(offset, bytes, type);
-  }
-  HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD flags) override { return inner_->Stat(stat, flags); }
-  HRESULT STDMETHODCALLTYPE Clone(IStream** clone) override { return inner_->Clone(clone); }
-
- private:
-  ULONG references_ = 1;
-  IStream* inner_;
-  const BlockedThread& thread_;
-  HGLOBAL block_;
-  DisposeSnapshot& snapshot_;
-};
 
 // A 2 x 2 24-bit bitmap file.
 std::vector<BYTE> SmallBitmapFile() {
@@ -126,7 +68,12 @@ struct WindowResources {
     GlobalUnlock(block.get());
     IStream* inner = nullptr;
     if (FAILED(CreateStreamOnHGlobal(block.get(), FALSE, &inner))) return;
-    auto* stream = new WatchedStream(inner, thread, block.get(), snapshot);
+    const HGLOBAL watched = block.get();
+    auto* stream = new test::ReleaseWatchingStream(inner, [this, watched] {
+      snapshot.released = true;
+      snapshot.threadExitCode = thread.ExitCode();
+      snapshot.blockSize = GlobalSize(watched);
+    });
     pLoad(stream, &image);
     stream->Release();  // the image holds its own reference from here on
   }

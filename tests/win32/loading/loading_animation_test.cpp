@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "text/bound_entry_win32.h"
+#include "test_support/release_watching_stream_win32.h"
 
 namespace parvane {
 namespace {
@@ -134,70 +135,11 @@ TEST(LoadingAnimation, ReleasingTheImageLeavesTheHandedOverBlockAlone) {
 
 // ---- the order in which an animation lets go of what it owns
 
-// An IStream over a global block that notes, on its last Release, whether
-// the block was still there.
-class WatchedStream final : public IStream {
- public:
-  WatchedStream(IStream* inner, HGLOBAL block, bool& released, SIZE_T& blockSizeThen)
-      : inner_(inner), block_(block), released_(released), blockSizeThen_(blockSizeThen) {}
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_ISequentialStream || iid == IID_IStream) {
-      *out = static_cast<IStream*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) {
-      released_ = true;
-      blockSizeThen_ = GlobalSize(block_);
-      inner_->Release();
-      delete this;
-    }
-    return left;
-  }
-  HRESULT STDMETHODCALLTYPE Read(void* buffer, ULONG bytes, ULONG* read) override {
-    return inner_->Read(buffer, bytes, read);
-  }
-  HRESULT STDMETHODCALLTYPE Write(const void* buffer, ULONG bytes, ULONG* written) override {
-    return inner_->Write(buffer, bytes, written);
-  }
-  HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER move, DWORD origin, ULARGE_INTEGER* position) override {
-    return inner_->Seek(move, origin, position);
-  }
-  HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER size) override { return inner_->SetSize(size); }
-  HRESULT STDMETHODCALLTYPE CopyTo(IStream* target, ULARGE_INTEGER bytes, ULARGE_INTEGER* read,
-                                   ULARGE_INTEGER* written) override {
-    return inner_->CopyTo(target, bytes, read, written);
-  }
-  HRESULT STDMETHODCALLTYPE Commit(DWORD flags) override { return inner_->Commit(flags); }
-  HRESULT STDMETHODCALLTYPE Revert() override { return inner_->Revert(); }
-  HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER bytes, DWORD type) override {
-    return inner_->LockRegion(offset, bytes, type);
-  }
-  HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER offset, ULARGE_INTEGER bytes, DWORD type) override {
-    return inner_->UnlockRegion(offset, bytes, type);
-  }
-  HRESULT STDMETHODCALLTYPE Stat(STATSTG* stat, DWORD flags) override { return inner_->Stat(stat, flags); }
-  HRESULT STDMETHODCALLTYPE Clone(IStream** clone) override { return inner_->Clone(clone); }
-
- private:
-  ULONG references_ = 1;
-  IStream* inner_;
-  HGLOBAL block_;
-  bool& released_;
-  SIZE_T& blockSizeThen_;
-};
 
 // The artwork in a fresh block, with a watched stream over it.
 struct WatchedArtwork {
   GlobalBlock block;
-  WatchedStream* stream = nullptr;
+  IStream* stream = nullptr;
   bool released = false;
   SIZE_T blockSizeThen = 0;
   SIZE_T size = 0;
@@ -210,7 +152,11 @@ struct WatchedArtwork {
     GlobalUnlock(block.get());
     IStream* inner = nullptr;
     if (SUCCEEDED(CreateStreamOnHGlobal(block.get(), FALSE, &inner))) {
-      stream = new WatchedStream(inner, block.get(), released, blockSizeThen);
+      const HGLOBAL watched = block.get();
+      stream = new test::ReleaseWatchingStream(inner, [this, watched] {
+        released = true;
+        blockSizeThen = GlobalSize(watched);
+      });
     }
   }
 };

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <string>
 
+#include "test_support/release_watching_stream_win32.h"
+
 namespace parvane {
 namespace {
 
@@ -153,56 +155,6 @@ TEST(LoadingDialog, ImageOfTheDialogIsDisposedOfWhenTheWindowGoes) {
     bool released = false;
     SIZE_T blockSizeThen = 0;
   };
-  // A stream that records its last Release.
-  class Stream final : public IStream {
-   public:
-    Stream(IStream* inner, HGLOBAL block, Watch& watch) : inner_(inner), block_(block), watch_(watch) {}
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-      if (iid == IID_IUnknown || iid == IID_ISequentialStream || iid == IID_IStream) {
-        *out = static_cast<IStream*>(this);
-        AddRef();
-        return S_OK;
-      }
-      *out = nullptr;
-      return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-      const ULONG left = --references_;
-      if (left == 0) {
-        watch_.released = true;
-        watch_.blockSizeThen = GlobalSize(block_);
-        inner_->Release();
-        delete this;
-      }
-      return left;
-    }
-    HRESULT STDMETHODCALLTYPE Read(void* b, ULONG n, ULONG* r) override { return inner_->Read(b, n, r); }
-    HRESULT STDMETHODCALLTYPE Write(const void* b, ULONG n, ULONG* w) override { return inner_->Write(b, n, w); }
-    HRESULT STDMETHODCALLTYPE Seek(LARGE_INTEGER m, DWORD o, ULARGE_INTEGER* p) override {
-      return inner_->Seek(m, o, p);
-    }
-    HRESULT STDMETHODCALLTYPE SetSize(ULARGE_INTEGER s) override { return inner_->SetSize(s); }
-    HRESULT STDMETHODCALLTYPE CopyTo(IStream* t, ULARGE_INTEGER n, ULARGE_INTEGER* r, ULARGE_INTEGER* w) override {
-      return inner_->CopyTo(t, n, r, w);
-    }
-    HRESULT STDMETHODCALLTYPE Commit(DWORD f) override { return inner_->Commit(f); }
-    HRESULT STDMETHODCALLTYPE Revert() override { return inner_->Revert(); }
-    HRESULT STDMETHODCALLTYPE LockRegion(ULARGE_INTEGER o, ULARGE_INTEGER n, DWORD t) override {
-      return inner_->LockRegion(o, n, t);
-    }
-    HRESULT STDMETHODCALLTYPE UnlockRegion(ULARGE_INTEGER o, ULARGE_INTEGER n, DWORD t) override {
-      return inner_->UnlockRegion(o, n, t);
-    }
-    HRESULT STDMETHODCALLTYPE Stat(STATSTG* s, DWORD f) override { return inner_->Stat(s, f); }
-    HRESULT STDMETHODCALLTYPE Clone(IStream** c) override { return inner_->Clone(c); }
-
-   private:
-    ULONG references_ = 1;
-    IStream* inner_;
-    HGLOBAL block_;
-    Watch& watch_;
-  };
 
   // The artwork's bytes, taken from a decoded animation's block.
   const LoadingAnimation source = LoadingAnimation::FromArtwork();
@@ -215,7 +167,11 @@ TEST(LoadingDialog, ImageOfTheDialogIsDisposedOfWhenTheWindowGoes) {
   IStream* inner = nullptr;
   ASSERT_TRUE(SUCCEEDED(CreateStreamOnHGlobal(block.get(), FALSE, &inner)));
   Watch watch;
-  auto* stream = new Stream(inner, block.get(), watch);
+  const HGLOBAL watched = block.get();
+  auto* stream = new test::ReleaseWatchingStream(inner, [&watch, watched] {
+    watch.released = true;
+    watch.blockSizeThen = GlobalSize(watched);
+  });
   LoadingAnimation animation = LoadingAnimation::FromStream(std::move(block), stream);
   stream->Release();
   ASSERT_TRUE(animation);
