@@ -38,26 +38,13 @@ _here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(_here, "..", "..", "tools"))
 sys.path.insert(0, os.path.join(_here, "..", "fixtures"))
 import prize_service  # noqa: E402
-from tls_fixture import TlsFixture  # noqa: E402
+from tls_fixture import TlsFixture, read_head  # noqa: E402
 
 SERVICE_PATH = prize_service.SERVICE_PATH
 HUGE_SIZE = 64 << 20
 BIG_HEADERS = 8 << 10
 FAULTS = ["normal", "hold", "nomarkers", "empty", "error", "cut", "huge", "bigheaders", "ctrlz", "redirectloop",
           "untrusted"]
-
-
-def read_head(sock):
-    """The raw bytes of a request head, or None when the peer closed first."""
-    data = b""
-    while b"\r\n\r\n" not in data:
-        chunk = sock.recv(65536)
-        if not chunk:
-            return None
-        data += chunk
-        if len(data) > 1 << 20:
-            return None
-    return data[: data.index(b"\r\n\r\n") + 4]
 
 
 def answer(status, reason, headers, body, length=None):

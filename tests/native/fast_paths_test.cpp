@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "find_text_cases.h"
 #include "text/memory_file.h"
 #include "text/values.h"
 
@@ -78,50 +79,32 @@ std::vector<Text> AllTexts(const std::string& bytes, size_t length) {
   return texts;
 }
 
-// ---- FindText with sought texts of four bytes or more
-
-struct LongFindCase {
-  const char* name;
-  Text text;
-  Text sought;
-  int start;
-  bool ignoreCase;
-  int expected;
-};
-
-void PrintTo(const LongFindCase& c, std::ostream* os) { *os << c.name; }
-
-class LongSoughtCases : public testing::TestWithParam<LongFindCase> {};
-
-TEST_P(LongSoughtCases, GivesThePosition) {
-  const LongFindCase& c = GetParam();
-  EXPECT_EQ(FindText(c.text, c.sought, c.start, c.ignoreCase), c.expected);
-}
+// ---- FindText with sought texts of four bytes or more (rows of the FindText table)
 
 const Text kZhongWen = "\xD6\xD0\xCE\xC4";  // 中文
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, LongSoughtCases,
+    LongSought, FindTextCases,
     testing::Values(
-        LongFindCase{"plain", "xxABCDxx", "ABCD", 1, false, 3},
-        LongFindCase{"atTheEnd", "xxxxABCD", "ABCD", 1, false, 5},
-        LongFindCase{"absent", "xxABCxBCDx", "ABCD", 1, false, -1},
+        FindCase{"plain", "xxABCDxx", "ABCD", 1, false, 3},
+        FindCase{"atTheEnd", "xxxxABCD", "ABCD", 1, false, 5},
+        FindCase{"absent", "xxABCxBCDx", "ABCD", 1, false, -1},
         // B0 41 is one character: the bytes ABCD from byte 2 begin on a second byte.
-        LongFindCase{"firstHitOnASecondByte", "\xB0" "ABCDABCD", "ABCD", 1, false, 6},
-        LongFindCase{"overlappingHitAfterASecondByte", "\xB0" "AAAAA", "AAAA", 1, false, 3},
+        FindCase{"firstHitOnASecondByte", "\xB0" "ABCDABCD", "ABCD", 1, false, 6},
+        FindCase{"overlappingHitAfterASecondByte", "\xB0" "AAAAA", "AAAA", 1, false, 3},
         // B0 D6 | D0 CE | C4 D6 | D0 CE | C4: 中文 stands at bytes 2 and 6, both second bytes.
-        LongFindCase{"doubleByteSoughtOnlyAcrossCharacters", "\xB0" + kZhongWen + kZhongWen, kZhongWen, 1, false, -1},
-        LongFindCase{"doubleByteSought", "a" + kZhongWen + kZhongWen, kZhongWen, 1, false, 2},
-        LongFindCase{"fromAStart", "ABCDxABCD", "ABCD", 2, false, 6},
-        LongFindCase{"startOnASecondByte", "\xB0" "ABCD", "ABCD", 2, false, 2},
-        LongFindCase{"ignoreCase", "xxremaining:4711", "REMAINING:4711", 1, true, 3},
-        LongFindCase{"exactCase", "xxremaining:4711", "REMAINING:4711", 1, false, -1},
-        LongFindCase{"ignoreCaseFoldsSecondBytes", "\xB0" "abcd", "\xB0" "ABCD", 1, true, 1},
-        LongFindCase{"endPairRepeatsInSought", "abcabcabd", "abcabd", 1, false, 4},
-        LongFindCase{"longerThan256", Text(300, 'a') + "b", Text(257, 'a') + "b", 1, false, 44},
-        LongFindCase{"longerThan256AfterASecondByte", Text("\xB0") + Text(300, 'a'), Text(257, 'a'), 1, false, 3},
-        LongFindCase{"longerThanTheText", "abcd", "abcde", 1, false, -1}),
-    [](const testing::TestParamInfo<LongFindCase>& info) { return std::string(info.param.name); });
+        FindCase{"doubleByteSoughtOnlyAcrossCharacters", "\xB0" + kZhongWen + kZhongWen, kZhongWen, 1, false, -1},
+        FindCase{"doubleByteSought", "a" + kZhongWen + kZhongWen, kZhongWen, 1, false, 2},
+        FindCase{"fromAStart", "ABCDxABCD", "ABCD", 2, false, 6},
+        FindCase{"startOnASecondByte", "\xB0" "ABCD", "ABCD", 2, false, 2},
+        FindCase{"ignoreCase", "xxremaining:4711", "REMAINING:4711", 1, true, 3},
+        FindCase{"exactCase", "xxremaining:4711", "REMAINING:4711", 1, false, -1},
+        FindCase{"ignoreCaseFoldsSecondBytes", "\xB0" "abcd", "\xB0" "ABCD", 1, true, 1},
+        FindCase{"endPairRepeatsInSought", "abcabcabd", "abcabd", 1, false, 4},
+        FindCase{"longerThan256", Text(300, 'a') + "b", Text(257, 'a') + "b", 1, false, 44},
+        FindCase{"longerThan256AfterASecondByte", Text("\xB0") + Text(300, 'a'), Text(257, 'a'), 1, false, 3},
+        FindCase{"longerThanTheText", "abcd", "abcde", 1, false, -1}),
+    FindCaseName);
 
 TEST(LongSought, EverySmallCaseAgreesWithThePlainRule) {
   // Letters of both cases and a lead byte, which also serves as a second byte.

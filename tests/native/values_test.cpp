@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 
+#include "find_text_cases.h"
 #include "test_support/fatal_capture.h"
 
 namespace parvane {
@@ -25,19 +26,6 @@ const Text kFullA = "\xA3\xC1";       // Ａ
 const Text kFullSmallA = "\xA3\xE1";  // ａ
 
 // ---- FindText
-
-struct FindCase {
-  const char* name;
-  Text text;
-  Text sought;
-  int start;
-  bool ignoreCase;
-  int expected;
-};
-
-void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
-
-class FindTextCases : public testing::TestWithParam<FindCase> {};
 
 TEST_P(FindTextCases, GivesThePosition) {
   const FindCase& c = GetParam();
@@ -87,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A lead byte that is the last byte of the text ends the search there.
         FindCase{"loneLeadAtEnd", "ab\xB0", "\xB0", 1, false, 3},
         FindCase{"loneLeadNotSplit", "a\xB0", "b", 1, false, -1}),
-    [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
+    FindCaseName);
 
 TEST(FindText, LongTextOfDoubleByteCharactersFindsTheTail) {
   Text text;

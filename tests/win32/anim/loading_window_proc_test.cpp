@@ -12,6 +12,7 @@
 #include "anim/loading_window_win32.h"
 #include "anim_test_support.h"
 #include "test_support/release_watching_stream_win32.h"
+#include "test_support/small_bitmap_win32.h"
 
 namespace parvane {
 namespace {
@@ -20,6 +21,7 @@ using test::BlockedThread;
 using test::LoadingWindow;
 using test::MovableBlock;
 using test::ScanImage;
+using test::SmallBitmapFile;
 
 // ---- an image that reports when GDI+ lets go of its source stream
 
@@ -31,28 +33,6 @@ struct DisposeSnapshot {
   SIZE_T blockSize = 0;
 };
 
-
-// A 2 x 2 24-bit bitmap file.
-std::vector<BYTE> SmallBitmapFile() {
-  constexpr DWORD kRowBytes = 8;  // 2 pixels of 3 bytes, padded to 4
-  constexpr DWORD kPixelOffset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  std::vector<BYTE> file(kPixelOffset + 2 * kRowBytes, 0x7F);
-  BITMAPFILEHEADER head{};
-  head.bfType = 0x4D42;
-  head.bfSize = static_cast<DWORD>(file.size());
-  head.bfOffBits = kPixelOffset;
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = 2;
-  info.biHeight = 2;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biCompression = BI_RGB;
-  std::memcpy(file.data(), &head, sizeof head);
-  std::memcpy(file.data() + sizeof head, &info, sizeof info);
-  return file;
-}
-
 // The window's resources as a loading window would hold them: the image is
 // decoded from a stream over the global block.
 struct WindowResources {
@@ -63,7 +43,7 @@ struct WindowResources {
 
   WindowResources() {
     static const auto pLoad = PARVANE_BIND("gdiplus.dll", GdipLoadImageFromStream);
-    const std::vector<BYTE> file = SmallBitmapFile();
+    const std::string file = SmallBitmapFile();
     std::memcpy(GlobalLock(block.get()), file.data(), file.size());
     GlobalUnlock(block.get());
     IStream* inner = nullptr;

@@ -13,35 +13,18 @@
 
 #include "text/bound_entry_win32.h"
 #include "test_support/release_watching_stream_win32.h"
+#include "test_support/small_bitmap_win32.h"
 
 namespace parvane {
 namespace {
+
+using test::SmallBitmapFile;
 
 // assets/make-loading-artwork.sh draws six 96 x 96 frames, 12/100 s each.
 constexpr UINT kArtworkFrames = 6;
 constexpr UINT kArtworkSide = 96;
 constexpr DWORD kArtworkDelayMs = 120;
 
-// A 2 x 2 24-bit bitmap file: a still picture.
-Bytes SmallBitmapFile() {
-  constexpr DWORD kRowBytes = 8;
-  constexpr DWORD kPixelOffset = sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER);
-  Bytes file(kPixelOffset + 2 * kRowBytes, '\x40');
-  BITMAPFILEHEADER head{};
-  head.bfType = 0x4D42;
-  head.bfSize = static_cast<DWORD>(file.size());
-  head.bfOffBits = kPixelOffset;
-  BITMAPINFOHEADER info{};
-  info.biSize = sizeof info;
-  info.biWidth = 2;
-  info.biHeight = 2;
-  info.biPlanes = 1;
-  info.biBitCount = 24;
-  info.biCompression = BI_RGB;
-  std::memcpy(file.data(), &head, sizeof head);
-  std::memcpy(file.data() + sizeof head, &info, sizeof info);
-  return file;
-}
 
 // The artwork's bytes as the program carries them.
 Bytes ArtworkBytes() {
