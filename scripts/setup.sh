@@ -6,10 +6,9 @@ set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
 cache=${PARVANE_CACHE:-$top/.cache}
-jpeg_prefix=$cache/libjpeg-i686
 
 packages=(
-  g++-mingw-w64-i686 wine wine32:i386 xvfb xauth xdotool fonts-wqy-microhei
+  g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb xauth xdotool fonts-wqy-microhei
   imagemagick python3 cmake ninja-build make googletest libgtest-dev
   libbenchmark-dev clang libclang-rt-14-dev unicode-data bzip2 dpkg-dev
   x11-utils openssl
@@ -32,11 +31,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
-# libjpeg for the Windows build, from Debian's own source package.
-if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ]; then
-  echo "setup: building libjpeg for i686-w64-mingw32"
-  src_list=/etc/apt/sources.list.d/parvane-deb-src.sources
-  if [ ! -f "$src_list" ]; then
+# libjpeg for each Windows build (32-bit and 64-bit), from Debian's own
+# source package.
+jpeg_source() {
+  local src_list=/etc/apt/sources.list.d/parvane-deb-src.sources
+  if [ ! -f "$src_list" ] && [ ! -f /etc/apt/sources.list.d/parvane-deb-src.list ]; then
     # Same mirrors as the machine already uses, for source packages.
     if [ -f /etc/apt/sources.list.d/debian.sources ]; then
       sed -e 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | as_root tee "$src_list" >/dev/null
@@ -45,23 +44,32 @@ if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ]; then
     fi
     as_root apt-get update -qq
   fi
-  work=$(mktemp -d)
-  (
-    cd "$work"
-    apt-get source --download-only -qq libjpeg-turbo >/dev/null
-    dpkg-source -x --no-check libjpeg-turbo_*.dsc src >/dev/null
-    cat > toolchain.cmake <<'TC'
+  (cd "$1" && apt-get source --download-only -qq libjpeg-turbo >/dev/null &&
+    dpkg-source -x --no-check libjpeg-turbo_*.dsc src >/dev/null)
+}
+
+jpeg_work=
+for triple in i686-w64-mingw32 x86_64-w64-mingw32; do
+  jpeg_prefix=$cache/libjpeg-${triple%%-*}
+  [ -f "$jpeg_prefix/lib/libjpeg.a" ] && continue
+  echo "setup: building libjpeg for $triple"
+  if [ -z "$jpeg_work" ]; then
+    jpeg_work=$(mktemp -d)
+    jpeg_source "$jpeg_work"
+  fi
+  case $triple in i686-*) processor=x86 ;; *) processor=AMD64 ;; esac
+  cat > "$jpeg_work/toolchain-$triple.cmake" <<TC
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86)
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
+set(CMAKE_SYSTEM_PROCESSOR $processor)
+set(CMAKE_C_COMPILER $triple-gcc-posix)
+set(CMAKE_RC_COMPILER $triple-windres)
 TC
-    cmake -S src -B build -G Ninja -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF \
-      -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" >/dev/null
-    cmake --build build >/dev/null
-    cmake --install build >/dev/null
-  )
-  rm -rf "$work"
-fi
+  cmake -S "$jpeg_work/src" -B "$jpeg_work/build-$triple" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$jpeg_work/toolchain-$triple.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DWITH_SIMD=OFF -DENABLE_SHARED=OFF -DWITH_TURBOJPEG=OFF \
+    -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" >/dev/null
+  cmake --build "$jpeg_work/build-$triple" >/dev/null
+  cmake --install "$jpeg_work/build-$triple" >/dev/null
+done
+[ -n "$jpeg_work" ] && rm -rf "$jpeg_work"
 echo "setup: ready"

@@ -31,13 +31,31 @@ struct Look {
 };
 Look look{};
 
-// The subclass reference data holds whether the frame shows as active.
-bool FrameActive(DWORD_PTR state) { return (state & 1) != 0; }
+// Whether the frame shows as active, kept as a window property. It can change
+// while a message is being handled (a click on the caption activates the
+// window inside DefSubclassProc), so it is read when the frame is painted.
+constexpr char kActiveProperty[] = "SkinH_FrameActive";
 
-LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR state);
+void SetFrameActive(HWND hwnd, bool active) {
+  if (active) {
+    SetPropA(hwnd, kActiveProperty, reinterpret_cast<HANDLE>(1));
+  } else {
+    RemovePropA(hwnd, kActiveProperty);
+  }
+}
+
+bool FrameActive(HWND hwnd) { return GetPropA(hwnd, kActiveProperty) != nullptr; }
+
+LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
 
 void Dress(HWND hwnd) {
-  SetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, GetActiveWindow() == hwnd ? 1 : 0);
+  SetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, 0);
+  SetFrameActive(hwnd, GetActiveWindow() == hwnd);
+}
+
+void Undress(HWND hwnd) {
+  RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId);
+  SetFrameActive(hwnd, false);
 }
 
 void Redraw(HWND hwnd) {
@@ -80,18 +98,18 @@ bool HasFaceBackground(HWND hwnd) {
   return brush == COLOR_BTNFACE + 1 || brush == reinterpret_cast<ULONG_PTR>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
-LRESULT OnNcPaint(HWND hwnd, WPARAM wParam, LPARAM lParam, DWORD_PTR state) {
+LRESULT OnNcPaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (!HasSkinnedFrame(hwnd)) return DefSubclassProc(hwnd, WM_NCPAINT, wParam, lParam);
   // Menu bars, scroll bars and client edges stay the system's to draw.
   if (HasSystemDrawnParts(hwnd)) DefSubclassProc(hwnd, WM_NCPAINT, wParam, lParam);
-  PaintFrame(hwnd, look.skin, FrameActive(state));
+  PaintFrame(hwnd, look.skin, FrameActive(hwnd));
   return 0;
 }
 
 LRESULT OnNcActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   if (!HasSkinnedFrame(hwnd)) return DefSubclassProc(hwnd, WM_NCACTIVATE, wParam, lParam);
   const bool active = wParam != FALSE;
-  SetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, active ? 1 : 0);
+  SetFrameActive(hwnd, active);
   // -1 keeps DefWindowProc from drawing its own caption; it still does the
   // rest of the activation change.
   const LRESULT result = DefSubclassProc(hwnd, WM_NCACTIVATE, wParam, -1);
@@ -102,10 +120,7 @@ LRESULT OnNcActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // Messages after which DefWindowProc has drawn parts of the caption directly.
 LRESULT RepaintAfter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-  if (IsWindow(hwnd) && HasSkinnedFrame(hwnd)) {
-    DWORD_PTR state = 0;
-    if (GetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, &state)) PaintFrame(hwnd, look.skin, FrameActive(state));
-  }
+  if (IsWindow(hwnd) && HasSkinnedFrame(hwnd)) PaintFrame(hwnd, look.skin, FrameActive(hwnd));
   return result;
 }
 
@@ -128,10 +143,10 @@ LRESULT OnControlColour(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(look.faceBrush);
 }
 
-LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR state) {
+LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   switch (message) {
     case WM_NCPAINT:
-      return OnNcPaint(hwnd, wParam, lParam, state);
+      return OnNcPaint(hwnd, wParam, lParam);
     case WM_NCACTIVATE:
       return OnNcActivate(hwnd, wParam, lParam);
     case WM_SETTEXT:
@@ -157,7 +172,7 @@ LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
       return result;
     }
     case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId);
+      Undress(hwnd);
       break;
   }
   return DefSubclassProc(hwnd, message, wParam, lParam);
@@ -182,8 +197,11 @@ BOOL CALLBACK DressExisting(HWND hwnd, LPARAM) {
   return TRUE;
 }
 
-BOOL CALLBACK Undress(HWND hwnd, LPARAM) {
-  if (RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId)) Redraw(hwnd);
+BOOL CALLBACK UndressExisting(HWND hwnd, LPARAM) {
+  if (RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId)) {
+    SetFrameActive(hwnd, false);
+    Redraw(hwnd);
+  }
   return TRUE;
 }
 
@@ -213,7 +231,7 @@ bool AttachSkin(const Skin& skin) {
 bool DetachSkin() {
   if (!look.attached || look.thread != GetCurrentThreadId()) return false;
   UnhookWindowsHookEx(look.creationHook);
-  EnumThreadWindows(look.thread, Undress, 0);
+  EnumThreadWindows(look.thread, UndressExisting, 0);
   DeleteObject(look.faceBrush);
   look = Look{};
   return true;

@@ -42,8 +42,8 @@ class LocalBlock {
   HLOCAL block_;
 };
 
-constexpr SIZE_T kClassRecordBytes = 48;
-static_assert(sizeof(WNDCLASSEXA) == kClassRecordBytes);
+// 48 bytes in the 32-bit program, 80 in the 64-bit one.
+constexpr SIZE_T kClassRecordBytes = sizeof(WNDCLASSEXA);
 constexpr size_t kGuidBytes = 16;
 
 std::unique_ptr<Bytes> heldFrameDimensionTimeGuid;

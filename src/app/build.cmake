@@ -2,8 +2,9 @@
 # carried by the window tests, which read the icon and banner back), and
 # libjpeg for decoding the banner.
 if(WIN32)
-  set(PARVANE_JPEG_PREFIX "${CMAKE_SOURCE_DIR}/.cache/libjpeg-i686" CACHE PATH
-      "libjpeg built for i686-w64-mingw32 by scripts/setup.sh")
+  string(REGEX REPLACE "-.*" "" jpeg_arch "${PARVANE_MINGW_TRIPLE}")  # i686 or x86_64
+  set(PARVANE_JPEG_PREFIX "${CMAKE_SOURCE_DIR}/.cache/libjpeg-${jpeg_arch}" CACHE PATH
+      "libjpeg built for this build's MinGW-w64 target by scripts/setup.sh")
   if(NOT EXISTS "${PARVANE_JPEG_PREFIX}/lib/libjpeg.a")
     message(FATAL_ERROR "libjpeg for Windows not found in ${PARVANE_JPEG_PREFIX}: run scripts/setup.sh")
   endif()

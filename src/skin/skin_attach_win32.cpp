@@ -30,6 +30,7 @@ int SkinAttachBinding::operator()(const Text& skinFile, const Text& second) {
     bound_ = LibraryEntry::Bind(places_(), texts::kSkinAttachEntry);
     if (!bound_) RaiseBindError(texts::kSkinLibrary, texts::kSkinAttachEntry);
   }
+  static_assert(kIsWinapiEntry<SkinAttachEntry>);
   const auto entry = reinterpret_cast<SkinAttachEntry>(reinterpret_cast<void*>(bound_.address()));
   return entry(skinFile.c_str(), second.c_str());
 }

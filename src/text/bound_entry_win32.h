@@ -16,9 +16,21 @@
 
 #include <atomic>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace parvane {
+
+// Whether a function pointer type uses the platform's calling convention.
+// In the 32-bit program a cdecl prototype for a WINAPI entry compiles and
+// links, then unbalances the stack at every call; the 64-bit program has one
+// calling convention, so there every function type passes.
+template <typename Fn>
+struct IsWinapiEntry : std::false_type {};
+template <typename Result, typename... Args>
+struct IsWinapiEntry<Result(WINAPI*)(Args...)> : std::true_type {};
+template <typename Fn>
+inline constexpr bool kIsWinapiEntry = IsWinapiEntry<Fn>::value;
 
 // Loads the library (once; it stays loaded) and looks the entry up by name.
 // Returns nullptr when either fails.
@@ -29,6 +41,8 @@ std::string BindErrorMessage(const char* library, const char* entry);
 
 template <typename Fn>
 class BoundEntry {
+  static_assert(kIsWinapiEntry<Fn>, "an entry bound by name must be declared WINAPI");
+
  public:
   constexpr BoundEntry(const char* library, const char* entry) : library_(library), entry_(entry) {}
   BoundEntry(const BoundEntry&) = delete;

@@ -58,10 +58,18 @@ TEST(SkinLibraryImage, IsTheBuiltLibrary) {
   EXPECT_TRUE(image == bytes.str());
 }
 
-TEST(SkinLibraryImage, IsA32BitDllNamedSkinHElWithPlainStdcallExports) {
+// The carried library is for the program's own architecture: the 32-bit
+// program carries a 32-bit library, the 64-bit one a 64-bit library.
+#ifdef _WIN64
+constexpr WORD kProgramMachine = IMAGE_FILE_MACHINE_AMD64;
+#else
+constexpr WORD kProgramMachine = IMAGE_FILE_MACHINE_I386;
+#endif
+
+TEST(SkinLibraryImage, IsADllOfTheProgramsArchitectureNamedSkinHElWithPlainExports) {
   const test::PeImage pe = test::ReadPeImage(SkinLibraryImage());
   ASSERT_TRUE(pe.valid);
-  EXPECT_EQ(pe.machine, IMAGE_FILE_MACHINE_I386);
+  EXPECT_EQ(pe.machine, kProgramMachine);
   EXPECT_NE(pe.characteristics & IMAGE_FILE_DLL, 0);
   EXPECT_EQ(pe.exportName, "SkinH_EL.dll");
   EXPECT_EQ(pe.exportNames, (std::vector<std::string>{"SkinH_AttachEx", "SkinH_Detach"}));

@@ -140,8 +140,19 @@ PeImage ReadPeImage(const Bytes& bytes) {
   ImageView view(bytes);
   const auto* dos = view.At<IMAGE_DOS_HEADER>(0);
   if (!dos || dos->e_magic != IMAGE_DOS_SIGNATURE) return pe;
+  // The file header sits at the same place in PE32 and PE32+ images; the
+  // data directories follow optional headers of different sizes.
   const auto* nt = view.At<IMAGE_NT_HEADERS32>(dos->e_lfanew);
-  if (!nt || nt->Signature != IMAGE_NT_SIGNATURE || nt->OptionalHeader.Magic != IMAGE_NT_OPTIONAL_HDR32_MAGIC) return pe;
+  if (!nt || nt->Signature != IMAGE_NT_SIGNATURE) return pe;
+  const IMAGE_DATA_DIRECTORY* directories = nullptr;
+  if (nt->OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR32_MAGIC) {
+    directories = nt->OptionalHeader.DataDirectory;
+  } else if (const auto* nt64 = view.At<IMAGE_NT_HEADERS64>(dos->e_lfanew);
+             nt64 && nt->OptionalHeader.Magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC) {
+    directories = nt64->OptionalHeader.DataDirectory;
+  } else {
+    return pe;
+  }
   pe.machine = nt->FileHeader.Machine;
   pe.characteristics = nt->FileHeader.Characteristics;
   const size_t sections = dos->e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
@@ -156,7 +167,7 @@ PeImage ReadPeImage(const Bytes& bytes) {
     return bytes.size();  // outside every section: reads fail
   };
 
-  const IMAGE_DATA_DIRECTORY& exports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_EXPORT];
+  const IMAGE_DATA_DIRECTORY& exports = directories[IMAGE_DIRECTORY_ENTRY_EXPORT];
   if (exports.VirtualAddress) {
     if (const auto* dir = view.At<IMAGE_EXPORT_DIRECTORY>(toOffset(exports.VirtualAddress))) {
       pe.exportName = view.TextAt(toOffset(dir->Name));
@@ -167,7 +178,7 @@ PeImage ReadPeImage(const Bytes& bytes) {
       }
     }
   }
-  const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  const IMAGE_DATA_DIRECTORY& imports = directories[IMAGE_DIRECTORY_ENTRY_IMPORT];
   if (imports.VirtualAddress) {
     for (size_t at = toOffset(imports.VirtualAddress);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
       const auto* d = view.At<IMAGE_IMPORT_DESCRIPTOR>(at);

@@ -1,0 +1,65 @@
+# Sourced by the project's scripts: which Windows architectures this machine
+# can run under Wine, natively.
+#
+#   parvane_wine_arches   prints "win32 win64", "win64", "win32" or nothing;
+#                         PARVANE_WINDOWS_ARCHES (any of win32, win64) overrides
+#   parvane_win32_reason  why 32-bit Windows programs cannot run here
+#
+# 32-bit Wine counts only where the kernel itself runs i386 code: where an
+# emulator is registered for i386 programs (binfmt_misc, e.g. qemu-i386),
+# 32-bit Wine runs a hundred times slower or hangs, so that counts as "cannot".
+
+parvane_i386_emulator() {
+  local entry
+  for entry in /proc/sys/fs/binfmt_misc/*; do
+    [ -f "$entry" ] || continue
+    case $(basename "$entry") in register | status) continue ;; esac
+    # ELF, 32-bit, little-endian, e_machine 3 (i386); the mask may blank bytes.
+    if grep -qx enabled "$entry" 2>/dev/null &&
+      grep -q '^magic 7f454c4601010100000000000000000002000300' "$entry" 2>/dev/null; then
+      echo "$entry"
+      return 0
+    fi
+  done
+  return 1
+}
+
+parvane_win32_reason() {
+  local emulator
+  if emulator=$(parvane_i386_emulator); then
+    echo "32-bit x86 code here runs only through the emulator registered in $emulator"
+  elif [ ! -e /usr/lib/wine/wine ]; then
+    echo "32-bit Wine (/usr/lib/wine/wine) is not installed"
+  elif ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    echo "this machine cannot execute 32-bit x86 code"
+  fi
+}
+
+parvane_win64_reason() {
+  if [ ! -e /usr/lib/wine/wine64 ]; then
+    echo "64-bit Wine (/usr/lib/wine/wine64) is not installed"
+  elif ! /usr/lib/wine/wine64 --version >/dev/null 2>&1; then
+    echo "64-bit Wine does not start here"
+  fi
+}
+
+parvane_wine_arches() {
+  if [ -n "${PARVANE_WINDOWS_ARCHES:-}" ]; then
+    local arch
+    for arch in $PARVANE_WINDOWS_ARCHES; do
+      case $arch in
+        win32 | win64) ;;
+        *)
+          echo "PARVANE_WINDOWS_ARCHES: '$arch' is neither win32 nor win64" >&2
+          return 1
+          ;;
+      esac
+    done
+    echo "$PARVANE_WINDOWS_ARCHES"
+    return 0
+  fi
+  local arches=()
+  [ -z "$(parvane_win32_reason)" ] && arches+=(win32)
+  [ -z "$(parvane_win64_reason)" ] && arches+=(win64)
+  echo "${arches[*]}"
+}
