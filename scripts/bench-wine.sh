@@ -11,13 +11,19 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 bash scripts/setup.sh
 
-build=${PARVANE_BENCH_WINE_BUILD:-$top/build/bench-wine}
+. scripts/wine-arches.sh
+# The 32-bit program where this machine runs it, else the 64-bit one.
+arch=$(parvane_pick_arch) || { echo "bench-wine: cannot run Windows programs here" >&2; exit 1; }
+export PARVANE_WINE_ARCH=$arch
+preset=$(parvane_arch_preset "$arch")
+suffix=${preset#windows}  # "" or 64
+build=${PARVANE_BENCH_WINE_BUILD:-$top/build/bench-wine$suffix}
 port=${PARVANE_BENCH_SERVICE_PORT:-18697}  # not the demo's 18631: the e2e tests may hold that one
 # A Wine prefix (and so a wineserver) of the bench's own: no other Wine
 # process shares its server, its desktop or the display it is tied to.
 export PARVANE_WINEPREFIX=$build/wineprefix
 
-cmake --preset windows -B "$build" -DPARVANE_SERVICE_HOST="127.0.0.1:$port" >/dev/null
+cmake --preset "$preset" -B "$build" -DPARVANE_SERVICE_HOST="127.0.0.1:$port" >/dev/null
 cmake --build "$build" --target parvane parvane_wine_bench parvane_bare_window
 
 . scripts/xvfb.sh
@@ -52,7 +58,9 @@ winpath() { local p; p=$(cd "$(dirname "$1")" && pwd)/$(basename "$1"); printf '
 
 echo "== Benchmarks under Wine"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "wine: $(wine --version 2>/dev/null)"
+. scripts/wine-env.sh
+parvane_wine_env "$arch"
+echo "wine: $("$WINELOADER" --version 2>/dev/null), $arch (preset $preset)"
 scripts/wine-run.sh "$build/bench-wine/parvane_wine_bench.exe" \
   --fixture-port "$(cat "$work/fixture-port")" \
   --program "$(winpath "$build/parvane.exe")" \

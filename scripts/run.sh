@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # `make run`: sets up what is missing, builds the Windows program with the
 # windows preset (it asks the stand-in service on 127.0.0.1:18631), starts the
-# stand-in (tools/prize_service.py) and runs the program under Wine.
+# stand-in (tools/prize_service.py) and runs the program under Wine. Where this
+# machine cannot run 32-bit x86 code, the windows64 preset's 64-bit program
+# runs instead, and the script says so.
 #
 # With a display (DISPLAY set) the program runs there until you close it.
 # Without one it runs on a private Xvfb display: once the window shows the
 # filled list, a screenshot of the window is saved to
-# build/windows/parvane-run.png and copied to docs/main-window.png, and the
+# build/windows/parvane-run.png (build/windows64/ for the 64-bit program)
+# and copied to docs/main-window.png, and the
 # program is ended.
 #
 # PARVANE_SERVICE_DELAY=S (e.g. `make run PARVANE_SERVICE_DELAY=3`) makes the
@@ -18,13 +21,25 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-build=${PARVANE_BUILD_DIR:-build/windows}  # another folder only to try this beside a running build
+bash scripts/setup.sh
+. scripts/wine-arches.sh
+# The 32-bit program (the shipped one) where this machine runs it, else the
+# 64-bit build of the same sources; PARVANE_WINDOWS_ARCHES=win64 asks for it.
+arch=$(parvane_pick_arch) || { echo "run: cannot run the program here" >&2; exit 1; }
+export PARVANE_WINE_ARCH=$arch
+preset=$(parvane_arch_preset "$arch")
+if [ "$arch" = win32 ]; then
+  echo "run: the 32-bit program (preset $preset)"
+else
+  echo "run: the 64-bit program (preset $preset): ${PARVANE_WINDOWS_ARCHES:+PARVANE_WINDOWS_ARCHES asks for it}$(parvane_win32_reason)"
+fi
+
+build=${PARVANE_BUILD_DIR:-build/$preset}  # another folder only to try this beside a running build
 port=18631
 delay=${PARVANE_SERVICE_DELAY:-0}
 shot=$build/parvane-run.png
 
-bash scripts/setup.sh
-cmake --preset windows -B "$build" >/dev/null
+cmake --preset "$preset" -B "$build" >/dev/null
 cmake --build "$build" --target parvane parvane_e2e_probe
 
 service_pid=

@@ -63,3 +63,22 @@ parvane_wine_arches() {
   [ -z "$(parvane_win64_reason)" ] && arches+=(win64)
   echo "${arches[*]}"
 }
+
+# The one architecture a script that runs the program uses: the 32-bit
+# program (the shipped one) where this machine runs it, else the 64-bit one.
+# Prints nothing and returns 1, with the reasons on stderr, where neither runs.
+parvane_pick_arch() {
+  local arches
+  arches=" $(parvane_wine_arches) " || return 1
+  case $arches in
+    *" win32 "*) echo win32 ;;
+    *" win64 "*) echo win64 ;;
+    *)
+      echo "no Wine can run here: $(parvane_win32_reason); $(parvane_win64_reason)" >&2
+      return 1
+      ;;
+  esac
+}
+
+# The configure preset and build folder of an architecture.
+parvane_arch_preset() { case $1 in win32) echo windows ;; win64) echo windows64 ;; esac; }
