@@ -8,10 +8,12 @@
 # 32-bit Wine counts only where the kernel itself runs i386 code: where an
 # emulator is registered for i386 programs (binfmt_misc, e.g. qemu-i386),
 # 32-bit Wine runs a hundred times slower or hangs, so that counts as "cannot".
+#
+# PARVANE_BINFMT_DIR and PARVANE_WINE_LIB point the checks elsewhere (tests).
 
 parvane_i386_emulator() {
   local entry
-  for entry in /proc/sys/fs/binfmt_misc/*; do
+  for entry in "${PARVANE_BINFMT_DIR:-/proc/sys/fs/binfmt_misc}"/*; do
     [ -f "$entry" ] || continue
     case $(basename "$entry") in register | status) continue ;; esac
     # ELF, 32-bit, little-endian, e_machine 3 (i386); the mask may blank bytes.
@@ -25,20 +27,21 @@ parvane_i386_emulator() {
 }
 
 parvane_win32_reason() {
-  local emulator
+  local emulator wine=${PARVANE_WINE_LIB:-/usr/lib/wine}/wine
   if emulator=$(parvane_i386_emulator); then
     echo "32-bit x86 code here runs only through the emulator registered in $emulator"
-  elif [ ! -e /usr/lib/wine/wine ]; then
-    echo "32-bit Wine (/usr/lib/wine/wine) is not installed"
-  elif ! /usr/lib/wine/wine --version >/dev/null 2>&1; then
+  elif [ ! -e "$wine" ]; then
+    echo "32-bit Wine ($wine) is not installed"
+  elif ! "$wine" --version >/dev/null 2>&1; then
     echo "this machine cannot execute 32-bit x86 code"
   fi
 }
 
 parvane_win64_reason() {
-  if [ ! -e /usr/lib/wine/wine64 ]; then
-    echo "64-bit Wine (/usr/lib/wine/wine64) is not installed"
-  elif ! /usr/lib/wine/wine64 --version >/dev/null 2>&1; then
+  local wine=${PARVANE_WINE_LIB:-/usr/lib/wine}/wine64
+  if [ ! -e "$wine" ]; then
+    echo "64-bit Wine ($wine) is not installed"
+  elif ! "$wine" --version >/dev/null 2>&1; then
     echo "64-bit Wine does not start here"
   fi
 }

@@ -1,0 +1,17 @@
+# Checks of the built Windows files that run on the host, without Wine: the
+# image's architecture, no MinGW runtime imports, the skin library's plain
+# export names and, in the 32-bit build, that a cdecl prototype for an entry
+# bound by name does not compile. Labelled "static" so that a machine which
+# cannot run this build's programs still runs them (scripts/test.sh).
+if(WIN32 AND TARGET parvane AND TARGET skinlib)
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(static_machine_args --machine i386 --compiler ${CMAKE_CXX_COMPILER} --source ${CMAKE_SOURCE_DIR})
+  else()
+    set(static_machine_args --machine amd64)
+  endif()
+  add_test(NAME pe_facts_tests
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/pe_facts_test.py ${static_machine_args}
+                   --program $<TARGET_FILE:parvane> --skin-library $<TARGET_FILE:skinlib>)
+  set_tests_properties(pe_facts_tests PROPERTIES LABELS static TIMEOUT 120)
+endif()
