@@ -17,7 +17,8 @@ if(WIN32 AND TARGET parvane)
   else()
     foreach(suite IN ITEMS program faults)
       add_test(NAME e2e_${suite}_tests
-               COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/run_e2e.py ${suite}
+               COMMAND ${CMAKE_COMMAND} -E env PARVANE_WINE_ARCH=${PARVANE_WINE_ARCH}
+                       ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/run_e2e.py ${suite}
                        --exe $<TARGET_FILE:parvane>
                        --probe $<TARGET_FILE:parvane_e2e_probe>
                        --source ${CMAKE_SOURCE_DIR}
