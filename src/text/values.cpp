@@ -169,15 +169,19 @@ bool IsBlankAt(std::string_view text, size_t i) {
 
 // One character as a number for the case-blind comparison: ASCII letters
 // and the letters of the double-byte area folded to upper case.
+// A character as a number that orders as its bytes do: the first byte above
+// the second, and a character of one byte (a lone lead byte at the end of
+// the text too) before every two-byte character with the same first byte.
+// Letters are folded to upper case first.
 unsigned FoldedChar(std::string_view text, size_t i, size_t width) {
-  if (width == 1) return AsciiUpper(ByteAt(text, i));
+  if (width == 1) return static_cast<unsigned>(AsciiUpper(ByteAt(text, i))) << 9;
   const unsigned lead = ByteAt(text, i), trail = ByteAt(text, i + 1);
   unsigned folded = trail;
   if (lead == 0xA3 && trail >= 0xE1 && trail <= 0xFA) folded = trail - 0x20;  // full-width latin
   if (lead == 0xA6 && trail >= 0xC1 && trail <= 0xD8) folded = trail - 0x20;  // greek
   if (lead == 0xA7 && trail >= 0xD1 && trail <= 0xF1) folded = trail - 0x30;  // cyrillic
   if (lead == 0xA2 && trail >= 0xA1 && trail <= 0xAA) folded = trail + 0x50;  // roman numerals
-  return (lead << 8) | folded;
+  return (lead << 9) | (folded + 1);
 }
 
 int Sign(long long difference) { return difference < 0 ? -1 : difference > 0 ? 1 : 0; }

@@ -8,8 +8,10 @@
 
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "text/bound_entry_win32.h"
+#include "web/gbk_runs.h"
 #include "web/simplified_map.h"
 
 namespace parvane {
@@ -39,6 +41,19 @@ bool PlatformSimplifies() {
   return simplifies;
 }
 
+// A run of whole GBK characters mapped by LCMapStringA: as long as the
+// length it returns (sized by asking first); unchanged if the platform fails.
+Text MapCharacters(std::string_view run) {
+  const int len = static_cast<int>(run.size());
+  const int size = pLCMapStringA(kChinesePrc, LCMAP_SIMPLIFIED_CHINESE, run.data(), len, nullptr, 0);
+  if (size <= 0) return Text(run);
+  Text mapped = SpaceText(size);
+  const int written = pLCMapStringA(kChinesePrc, LCMAP_SIMPLIFIED_CHINESE, run.data(), len, mapped.data(), size);
+  if (written <= 0) return Text(run);
+  mapped.resize(static_cast<size_t>(written));
+  return PlatformSimplifies() ? ToText(mapped) : SimplifyByTable(ToText(mapped));
+}
+
 }  // namespace
 
 Bytes ToUtf16(const Text& text, std::optional<unsigned> codePage) {
@@ -56,10 +71,12 @@ Text FromUtf16(const Bytes& utf16, std::optional<unsigned> codePage) {
   // lacks its terminating zero unit.
   std::wstring units(utf16.size() / 2, L'\0');
   std::memcpy(units.data(), utf16.data(), units.size() * 2);
-  const int n = pWideCharToMultiByte(0, 0, units.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  Text buffer = SpaceText(n * 2);
-  if (n > 0)
-    pWideCharToMultiByte(codePage.value_or(0), 0, units.c_str(), -1, buffer.data(), n * 2, nullptr, nullptr);
+  // Sized with the code page it converts to, as in ToUtf16: UTF-8 can need
+  // more bytes than the system code page.
+  const UINT to = codePage.value_or(0);
+  const int n = pWideCharToMultiByte(to, 0, units.c_str(), -1, nullptr, 0, nullptr, nullptr);
+  Text buffer = SpaceText(n);
+  if (n > 0) pWideCharToMultiByte(to, 0, units.c_str(), -1, buffer.data(), n, nullptr, nullptr);
   return ToText(buffer);
 }
 
@@ -79,13 +96,13 @@ Text Big5ToGbk(const Text& text) {
   return ToText(gbk);
 }
 
+// Only whole GBK characters go to the platform: a byte that is no GBK
+// character would be turned into '?', and a lead byte would swallow the byte
+// after it. Such bytes come through unchanged.
 Text ToSimplifiedChinese(const Text& text) {
-  const int len = TextLength(text);
-  if (len == 0) return {};
-  Text mapped = SpaceText(len);
-  pLCMapStringA(kChinesePrc, LCMAP_SIMPLIFIED_CHINESE, text.c_str(), len, mapped.data(), len);
-  Text result = ToText(mapped);
-  return PlatformSimplifies() ? result : SimplifyByTable(result);
+  Text result;
+  for (const GbkRun& run : SplitGbkRuns(text)) result += run.characters ? MapCharacters(run.bytes) : Text(run.bytes);
+  return result;
 }
 
 Text Big5ToGbkSimplified(const Text& text) { return ToSimplifiedChinese(Big5ToGbk(text)); }

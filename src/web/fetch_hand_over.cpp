@@ -1,8 +1,11 @@
-// The table of packet files in hand-over between FetchPage and its worker.
+// The table of packet files in hand-over between FetchPage and its worker,
+// with the WinInet handles the worker shares.
 #include "web/fetch_hand_over.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <utility>
 
 #include "text/memory_file.h"
 
@@ -11,8 +14,10 @@ namespace parvane {
 namespace {
 
 struct HandOver {
+  int32_t timeoutMs = 0;
   bool workerDone = false;
   bool abandoned = false;
+  std::vector<void*> handles;  // shared by the worker, oldest first
 };
 
 std::mutex& TableLock() {
@@ -27,9 +32,17 @@ std::map<int, HandOver>& Table() {
 
 }  // namespace
 
-void BeginFetchHandOver(int file) {
+void BeginFetchHandOver(int file, int32_t timeoutMs) {
   std::lock_guard guard(TableLock());
-  Table()[file] = HandOver{};
+  HandOver entry;
+  entry.timeoutMs = timeoutMs;
+  Table()[file] = std::move(entry);
+}
+
+int32_t FetchTimeoutMs(int file) {
+  std::lock_guard guard(TableLock());
+  const auto entry = Table().find(file);
+  return entry == Table().end() ? 0 : entry->second.timeoutMs;
 }
 
 void EndWorkerUse(int file) {
@@ -48,12 +61,14 @@ void EndWorkerUse(int file) {
   if (close) CloseFile(file);
 }
 
-void AbandonFetchFile(int file) {
+std::vector<void*> AbandonFetchFile(int file) {
+  std::vector<void*> handles;
   bool close = false;
   {
     std::lock_guard guard(TableLock());
     const auto entry = Table().find(file);
-    if (entry == Table().end()) return;
+    if (entry == Table().end()) return handles;
+    handles.swap(entry->second.handles);
     if (entry->second.workerDone) {
       Table().erase(entry);
       close = true;
@@ -62,6 +77,8 @@ void AbandonFetchFile(int file) {
     }
   }
   if (close) CloseFile(file);
+  std::reverse(handles.begin(), handles.end());
+  return handles;
 }
 
 void CloseFetchFile(int file) {
@@ -76,6 +93,33 @@ bool IsFetchAbandoned(int file) {
   std::lock_guard guard(TableLock());
   const auto entry = Table().find(file);
   return entry != Table().end() && entry->second.abandoned;
+}
+
+bool RunUnlessAbandoned(int file, const std::function<void()>& action) {
+  std::lock_guard guard(TableLock());
+  const auto entry = Table().find(file);
+  if (entry == Table().end() || entry->second.abandoned) return false;
+  action();
+  return true;
+}
+
+bool ShareWorkerHandle(int file, void* handle) {
+  std::lock_guard guard(TableLock());
+  const auto entry = Table().find(file);
+  if (entry == Table().end() || entry->second.abandoned) return false;
+  entry->second.handles.push_back(handle);
+  return true;
+}
+
+bool ReclaimWorkerHandle(int file, void* handle) {
+  std::lock_guard guard(TableLock());
+  const auto entry = Table().find(file);
+  if (entry == Table().end()) return false;
+  auto& handles = entry->second.handles;
+  const auto found = std::find(handles.begin(), handles.end(), handle);
+  if (found == handles.end()) return false;
+  handles.erase(found);
+  return true;
 }
 
 int OpenFetchHandOvers() {

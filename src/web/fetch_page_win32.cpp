@@ -5,10 +5,13 @@
 // The packet file is handed over, never locked: FetchPage writes it before
 // the worker starts, the worker alone uses it while it runs, and FetchPage
 // reads it again only once the wait has seen the worker end. When the
-// time-out passes first, FetchPage does not stop the worker (a thread killed
-// in the middle of WinInet can leave a heap or WinInet lock held); it gives
-// the file up and returns at once, and the worker closes the file itself when
-// it is done. fetch_hand_over.h keeps that handshake.
+// time-out passes first, FetchPage stops the request without killing the
+// worker (a thread killed in the middle of WinInet can leave a heap or
+// WinInet lock held): it takes the WinInet handles the worker still shares
+// and closes them, which makes a blocked WinInet call return, gives the file
+// up and returns at once. The worker, whose WinInet time-outs are the fetch's
+// own as well, then ends by itself and closes the file. fetch_hand_over.h
+// keeps that handshake.
 #include "web/fetch_page.h"
 
 #include <windows.h>
@@ -77,16 +80,16 @@ Bytes FetchPage(Text& url, std::optional<int> method, std::optional<Text> proxy,
     CloseFile(file);
     return {};
   }
-  BeginFetchHandOver(file);
+  const int32_t timeoutMs = TimeoutMilliseconds(timeoutSeconds);
+  BeginFetchHandOver(file, timeoutMs);
   KernelHandle worker = StartWorker(file);
   if (!worker) EndWorkerUse(file);  // no worker will ever use the file
   const uint32_t start = Uptime();
-  const int32_t timeoutMs = TimeoutMilliseconds(timeoutSeconds);
   const int result = WaitForWorker(worker.get(), start, timeoutMs);
   worker.reset();
 
   if (result == kWaitTimeout) {
-    AbandonFetchFile(file);
+    CloseTakenWorkerHandles(AbandonFetchFile(file));
     return Bytes(web_texts::kTimeoutMessage);
   }
   ReadPacket(file, packet);

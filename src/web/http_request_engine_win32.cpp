@@ -1,16 +1,28 @@
 // HttpRequestEngine: one request through WinInet's ANSI entries, on the
-// worker thread. Everything decided from the packet comes from PlanRequest;
-// this file only talks to WinInet and moves the packet.
+// worker thread. Everything decided from the packet comes from PlanRequest,
+// and every redirect hop from NextHop; this file only talks to WinInet and
+// moves the packet.
+//
+// Redirects are followed here, hop by hop (WinInet's own following is always
+// off), so that a redirect loop ends after kMaxRedirectHops. Each hop is a
+// connection and a request of its own; every handle is shared with FetchPage
+// while it waits (fetch_hand_over.h), and WinInet's connect, send and receive
+// time-outs are the fetch's own, so that a fetch that gives up stops its
+// request both where closing the handles wakes a blocked call and where only
+// the time-outs do (Wine). Once the fetch has given up, no further WinInet
+// call is started.
 #include "web/http_request_engine_win32.h"
 
 #include <wininet.h>
 
 #include <cstdint>
+#include <optional>
 
 #include "text/bound_entry_win32.h"
 #include "web/fetch_handles_win32.h"
 #include "web/fetch_hand_over.h"
 #include "web/fetch_packet.h"
+#include "web/redirect_hop.h"
 #include "web/reply_cookies.h"
 #include "web/request_plan.h"
 #include "web/web_texts.h"
@@ -29,61 +41,121 @@ namespace {
 constexpr DWORD kReadSize = 2048;
 constexpr DWORD kHeaderBufferSize = 2048;
 
-InternetHandle OpenInternet(const RequestPlan& plan) {
+HINTERNET OpenInternet(const RequestPlan& plan) {
   static const auto pInternetOpenA = PARVANE_BIND("wininet.dll", InternetOpenA);
   if (plan.proxyList) {
-    return InternetHandle(pInternetOpenA(plan.agent.c_str(), INTERNET_OPEN_TYPE_PROXY, plan.proxyList->c_str(), "", 0));
+    return pInternetOpenA(plan.agent.c_str(), INTERNET_OPEN_TYPE_PROXY, plan.proxyList->c_str(), "", 0);
   }
-  return InternetHandle(pInternetOpenA(plan.agent.c_str(), INTERNET_OPEN_TYPE_DIRECT, "", "", 0));
+  return pInternetOpenA(plan.agent.c_str(), INTERNET_OPEN_TYPE_DIRECT, "", "", 0);
 }
 
-InternetHandle Connect(const InternetHandle& internet, const RequestPlan& plan) {
+HINTERNET Connect(HINTERNET internet, const RequestPlan& hop) {
   static const auto pInternetConnectA = PARVANE_BIND("wininet.dll", InternetConnectA);
-  return InternetHandle(pInternetConnectA(internet.get(), plan.host.c_str(), static_cast<INTERNET_PORT>(plan.port), "",
-                                          "", INTERNET_SERVICE_HTTP, 0, 0));
+  return pInternetConnectA(internet, hop.host.c_str(), static_cast<INTERNET_PORT>(hop.port), "", "",
+                           INTERNET_SERVICE_HTTP, 0, 0);
 }
 
-InternetHandle OpenRequest(const InternetHandle& connection, const RequestPlan& plan) {
+// Redirects are never followed by WinInet itself: the loop below does it.
+HINTERNET OpenRequest(HINTERNET connection, const RequestPlan& hop) {
   static const auto pHttpOpenRequestA = PARVANE_BIND("wininet.dll", HttpOpenRequestA);
-  return InternetHandle(pHttpOpenRequestA(connection.get(), plan.verb.c_str(), plan.path.c_str(),
-                                          web_texts::kHttpVersion, nullptr, nullptr, plan.flags, 0));
+  return pHttpOpenRequestA(connection, hop.verb.c_str(), hop.path.c_str(), web_texts::kHttpVersion, nullptr, nullptr,
+                           hop.flags | kFlagNoAutoRedirect, 0);
 }
 
-void Send(const InternetHandle& request, const RequestSend& send) {
+// The fetch's time-out as WinInet's connect, send and receive time-outs on
+// the request, set before it is sent. A fetch that gives up at once (a
+// time-out of 0 or less) leaves its worker the shortest time WinInet takes.
+void SetTimeouts(HINTERNET request, int32_t timeoutMs) {
+  static const auto pInternetSetOptionA = PARVANE_BIND("wininet.dll", InternetSetOptionA);
+  DWORD limit = timeoutMs > 0 ? static_cast<DWORD>(timeoutMs) : 1;
+  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
+                       INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+    pInternetSetOptionA(request, option, &limit, sizeof limit);
+  }
+}
+
+// Whether a reply came back.
+bool Send(HINTERNET request, const RequestSend& send) {
   static const auto pHttpSendRequestA = PARVANE_BIND("wininet.dll", HttpSendRequestA);
-  if (!send.sends) return;
-  // The result is not examined: a failed send shows as an empty body.
-  pHttpSendRequestA(request.get(), send.headers.c_str(), static_cast<DWORD>(send.headers.size()),
-                    send.data.empty() ? nullptr : const_cast<char*>(send.data.data()),
-                    static_cast<DWORD>(send.data.size()));
+  if (!send.sends) return false;
+  return pHttpSendRequestA(request, send.headers.c_str(), static_cast<DWORD>(send.headers.size()),
+                           send.data.empty() ? nullptr : const_cast<char*>(send.data.data()),
+                           static_cast<DWORD>(send.data.size())) != FALSE;
 }
 
-Bytes ReadBody(const InternetHandle& request) {
+// Reads to the end of the body, or until the fetch has given up.
+Bytes ReadBody(HINTERNET request, int fileNumber) {
   static const auto pInternetReadFile = PARVANE_BIND("wininet.dll", InternetReadFile);
   Bytes body;
-  while (true) {
+  while (!IsFetchAbandoned(fileNumber)) {
     Bytes buffer = BlankBytes(kReadSize);
     DWORD count = 0;
-    pInternetReadFile(request.get(), buffer.data(), kReadSize, &count);  // a failed read counts 0
+    pInternetReadFile(request, buffer.data(), kReadSize, &count);  // a failed read counts 0
     if (count == 0) break;
     body.append(buffer, 0, count);
   }
   return body;
 }
 
+// A text that HttpQueryInfoA gives: first into a buffer of `size` bytes, then,
+// when WinInet asks for more, once again with the length it asks for. What
+// a query that fails leaves is spaces (none for size 0).
+Text QueryText(HINTERNET request, DWORD info, DWORD size) {
+  static const auto pHttpQueryInfoA = PARVANE_BIND("wininet.dll", HttpQueryInfoA);
+  Text buffer = BlankText(static_cast<int>(size));
+  DWORD length = size;
+  if (!pHttpQueryInfoA(request, info, size ? buffer.data() : nullptr, &length, nullptr) &&
+      GetLastError() == ERROR_INSUFFICIENT_BUFFER && length > size) {
+    buffer = BlankText(static_cast<int>(length));
+    pHttpQueryInfoA(request, info, buffer.data(), &length, nullptr);
+  }
+  return ToText(buffer);
+}
+
 // The raw response headers. A block of 2048 bytes or more does not fit the
 // first buffer; the query is then made again with the length WinInet asks
 // for, so the whole block comes back. Any other failure leaves the spaces.
-Text QueryRawHeaders(const InternetHandle& request) {
+Text QueryRawHeaders(HINTERNET request) { return QueryText(request, HTTP_QUERY_RAW_HEADERS_CRLF, kHeaderBufferSize); }
+
+int StatusCode(HINTERNET request) {
   static const auto pHttpQueryInfoA = PARVANE_BIND("wininet.dll", HttpQueryInfoA);
-  Text buffer = BlankText(kHeaderBufferSize);
-  DWORD length = kHeaderBufferSize;
-  if (!pHttpQueryInfoA(request.get(), HTTP_QUERY_RAW_HEADERS_CRLF, buffer.data(), &length, nullptr) &&
-      GetLastError() == ERROR_INSUFFICIENT_BUFFER && length > kHeaderBufferSize) {
-    buffer = BlankText(static_cast<int>(length));
-    pHttpQueryInfoA(request.get(), HTTP_QUERY_RAW_HEADERS_CRLF, buffer.data(), &length, nullptr);
+  DWORD status = 0;
+  DWORD length = sizeof status;
+  if (!pHttpQueryInfoA(request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &length, nullptr)) return 0;
+  return static_cast<int>(status);
+}
+
+// Where the reply's Location line leads, resolved against the hop's address
+// and split as WinInet does it when it follows a redirect itself; nothing
+// for a reply without one, or one that leads to a scheme other than HTTP(S).
+std::optional<RedirectTarget> FindRedirectTarget(HINTERNET request, const RequestPlan& hop) {
+  static const auto pInternetCombineUrlA = PARVANE_BIND("wininet.dll", InternetCombineUrlA);
+  static const auto pInternetCrackUrlA = PARVANE_BIND("wininet.dll", InternetCrackUrlA);
+  const Text location = QueryText(request, HTTP_QUERY_LOCATION, 0);
+  if (location.empty()) return std::nullopt;
+  const Text base = HopAddress(hop);
+  DWORD length = 0;
+  pInternetCombineUrlA(base.c_str(), location.c_str(), nullptr, &length, ICU_ENCODE_SPACES_ONLY);
+  Text combined = BlankText(static_cast<int>(length) + 1);
+  length = static_cast<DWORD>(combined.size());
+  if (!pInternetCombineUrlA(base.c_str(), location.c_str(), combined.data(), &length, ICU_ENCODE_SPACES_ONLY)) {
+    return std::nullopt;
   }
-  return ToText(buffer);
+  combined.resize(length);
+
+  URL_COMPONENTSA parts{};
+  parts.dwStructSize = sizeof parts;
+  parts.dwHostNameLength = 1;
+  parts.dwUrlPathLength = 1;
+  if (!pInternetCrackUrlA(combined.c_str(), static_cast<DWORD>(combined.size()), 0, &parts)) return std::nullopt;
+  if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) return std::nullopt;
+  if (parts.dwHostNameLength == 0) return std::nullopt;
+  RedirectTarget target;
+  target.https = parts.nScheme == INTERNET_SCHEME_HTTPS;
+  target.host.assign(parts.lpszHostName, parts.dwHostNameLength);
+  target.port = parts.nPort;
+  target.path = parts.dwUrlPathLength ? Text(parts.lpszUrlPath, parts.dwUrlPathLength) : Text("/");
+  return target;
 }
 
 void StoreCookies(const Text& host, const ReplyCookies& cookies) {
@@ -101,6 +173,44 @@ void WriteFailure(int fileNumber, FetchPacket& packet) {
   WritePacket(fileNumber, packet);
 }
 
+// What the last reply of a request gave.
+struct Reply {
+  Bytes body;
+  Text rawHeaders;
+};
+
+// The hops of one request over the internet handle. The first hop that
+// cannot be opened is the failure path (nothing); a later hop that cannot be
+// opened or gets no reply, and a redirect beyond the last hop allowed, end
+// the request with an empty body and the headers of the last reply.
+std::optional<Reply> RunHops(int fileNumber, HINTERNET internet, const RequestPlan& plan) {
+  const int32_t timeoutMs = FetchTimeoutMs(fileNumber);
+  const bool follows = (plan.flags & kFlagNoAutoRedirect) == 0;
+  Reply reply;
+  RequestPlan hop = plan;
+  for (int hops = 0;; ++hops) {
+    if (IsFetchAbandoned(fileNumber)) return reply;
+    WorkerInternetHandle connection(fileNumber, Connect(internet, hop));
+    WorkerInternetHandle request(fileNumber, connection ? OpenRequest(connection.get(), hop) : nullptr);
+    if (!request) return hops == 0 ? std::nullopt : std::optional<Reply>(Reply{{}, reply.rawHeaders});
+    SetTimeouts(request.get(), timeoutMs);
+    if (IsFetchAbandoned(fileNumber)) return reply;
+    if (!Send(request.get(), hop.send) && hops > 0) return Reply{{}, reply.rawHeaders};
+    const int status = follows ? StatusCode(request.get()) : 0;
+    if (IsFollowedRedirect(status)) {
+      if (const auto target = FindRedirectTarget(request.get(), hop)) {
+        reply.rawHeaders = QueryRawHeaders(request.get());
+        if (hops == kMaxRedirectHops) return Reply{{}, reply.rawHeaders};
+        hop = NextHop(hop, status, *target);
+        continue;
+      }
+    }
+    reply.body = ReadBody(request.get(), fileNumber);
+    reply.rawHeaders = QueryRawHeaders(request.get());
+    return reply;
+  }
+}
+
 }  // namespace
 
 void HttpRequestEngine(int fileNumber) {
@@ -109,25 +219,19 @@ void HttpRequestEngine(int fileNumber) {
   ResizeArray(packet, kFetchPacketMembers);
   const RequestPlan plan = PlanRequest(packet);
 
-  InternetHandle internet = OpenInternet(plan);
-  if (!internet) return WriteFailure(fileNumber, packet);
-  InternetHandle connection = Connect(internet, plan);
-  if (!connection) return WriteFailure(fileNumber, packet);
-  InternetHandle request = OpenRequest(connection, plan);
-  if (!request) return WriteFailure(fileNumber, packet);
+  std::optional<Reply> reply;
+  {
+    WorkerInternetHandle internet(fileNumber, OpenInternet(plan));
+    if (internet) reply = RunHops(fileNumber, internet.get(), plan);
+  }
+  if (!reply) return WriteFailure(fileNumber, packet);
+  PacketMember(packet, kPacketBody) = reply->body;
+  PacketMember(packet, kPacketResponseHeaders) = TextToBytes(reply->rawHeaders);
 
-  Send(request, plan.send);
-  PacketMember(packet, kPacketBody) = ReadBody(request);
-  const Text rawHeaders = QueryRawHeaders(request);
-  PacketMember(packet, kPacketResponseHeaders) = TextToBytes(rawHeaders);
-  request.reset();
-  connection.reset();
-  internet.reset();
-
-  const ReplyCookies cookies = CollectReplyCookies(rawHeaders);
+  const ReplyCookies cookies = CollectReplyCookies(reply->rawHeaders);
   // A fetch that has given up on this worker must not feel its effects:
   // the cookies of a reply that came too late stay out of the store.
-  if (!IsFetchAbandoned(fileNumber)) StoreCookies(plan.host, cookies);
+  RunUnlessAbandoned(fileNumber, [&] { StoreCookies(plan.host, cookies); });
   PacketMember(packet, kPacketReplyCookies) = TextToBytes(cookies.collected);
   WritePacket(fileNumber, packet);
 }

@@ -43,6 +43,10 @@ inline constexpr char kContentLengthPrefix[] = "Content-Length: ";
 inline constexpr char kCookiePrefix[] = "Cookie: ";
 inline constexpr char kCookieLineEnd[] = "\r\n\r\n";
 
+// The Host line of a redirect followed by hand.
+inline constexpr char kHostName[] = "Host";
+inline constexpr char kHostPrefix[] = "Host: ";
+
 // Cookies a reply sets.
 inline constexpr char kSetCookie[] = "Set-Cookie: ";
 inline constexpr char kPairEnd[] = ";";

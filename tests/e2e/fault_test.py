@@ -163,15 +163,13 @@ class FaultTest(unittest.TestCase):
     def test_byte_1a_in_the_headers_is_read_past(self):
         self.check_fault("ctrlz", lambda request: batch(request.query))
 
-    def test_redirect_loop_ends_at_the_time_out_and_adds_nothing(self):
-        # The platform follows the loop until the program's 60 s time-out ends the wait.
-        def window_answers_meanwhile():
-            poll(lambda: len(self.requests_of("redirectloop")) > 10, 30, what="the redirects")
-            s = state()
-            self.assertEqual((s.visible, s.complete, s.rows, s.workers), (True, True, batch(0), 1))
-
-        requests = self.check_fault("redirectloop", lambda request: [], window_answers_meanwhile)
-        self.assertGreater(len(requests), 10, "the redirect was not followed")
+    def test_redirect_loop_ends_after_ten_hops_and_adds_nothing(self):
+        # The first request and ten redirects, then the query ends (long
+        # before the 60 s time-out: check_fault's refresh is bounded) and no
+        # request follows it.
+        requests = self.check_fault("redirectloop", lambda request: [])
+        self.assertEqual(len(requests), 11)
+        self.assertEqual(self.service.requests()[-1].fault, "normal", "a redirect was asked after the query ended")
 
     def test_https_with_an_untrusted_certificate_gives_no_body(self):
         self.check_fault("untrusted", lambda request: [])

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <thread>
+#include <vector>
 
 #include "text/memory_file.h"
 #include "web/fetch_hand_over.h"
@@ -120,7 +123,7 @@ bool IsOpen(int file) { return SeekToStart(file); }
 TEST(FetchHandOverTest, NormalEndLeavesTheFileToTheCallerUntilItCloses) {
   const int before = OpenFetchHandOvers();
   const int file = OpenMemoryFile();
-  BeginFetchHandOver(file);
+  BeginFetchHandOver(file, 1000);
   EndWorkerUse(file);
   EXPECT_TRUE(IsOpen(file));
   EXPECT_FALSE(IsFetchAbandoned(file));
@@ -132,7 +135,7 @@ TEST(FetchHandOverTest, NormalEndLeavesTheFileToTheCallerUntilItCloses) {
 TEST(FetchHandOverTest, AbandonedFileIsClosedByTheWorkerWhenItEnds) {
   const int before = OpenFetchHandOvers();
   const int file = OpenMemoryFile();
-  BeginFetchHandOver(file);
+  BeginFetchHandOver(file, 1000);
   AbandonFetchFile(file);
   EXPECT_TRUE(IsFetchAbandoned(file));
   EXPECT_TRUE(IsOpen(file));  // still the worker's
@@ -145,7 +148,7 @@ TEST(FetchHandOverTest, AbandonedFileIsClosedByTheWorkerWhenItEnds) {
 TEST(FetchHandOverTest, AbandoningAfterTheWorkerEndedClosesAtOnce) {
   const int before = OpenFetchHandOvers();
   const int file = OpenMemoryFile();
-  BeginFetchHandOver(file);
+  BeginFetchHandOver(file, 1000);
   EndWorkerUse(file);
   AbandonFetchFile(file);
   EXPECT_FALSE(IsOpen(file));
@@ -156,7 +159,7 @@ TEST(FetchHandOverTest, WorkerEndAndAbandonRacingCloseTheFileExactlyOnce) {
   const int before = OpenFetchHandOvers();
   for (int round = 0; round < 500; ++round) {
     const int file = OpenMemoryFile();
-    BeginFetchHandOver(file);
+    BeginFetchHandOver(file, 1000);
     std::thread worker([file] {
       WriteText(file, "answer");
       EndWorkerUse(file);
@@ -165,6 +168,65 @@ TEST(FetchHandOverTest, WorkerEndAndAbandonRacingCloseTheFileExactlyOnce) {
     worker.join();
     ASSERT_FALSE(IsOpen(file)) << round;
     ASSERT_EQ(OpenFetchHandOvers(), before) << round;
+  }
+}
+
+// Stand-ins for WinInet handles: only their identity matters here.
+void* FakeHandle(int n) { return reinterpret_cast<void*>(static_cast<intptr_t>(0x1000 + n)); }
+
+TEST(FetchHandOverTest, SharedHandlesGoBackToWhicheverSideTakesThemFirst) {
+  const int file = OpenMemoryFile();
+  BeginFetchHandOver(file, 2500);
+  EXPECT_EQ(FetchTimeoutMs(file), 2500);
+  ASSERT_TRUE(ShareWorkerHandle(file, FakeHandle(1)));
+  ASSERT_TRUE(ShareWorkerHandle(file, FakeHandle(2)));
+  ASSERT_TRUE(ShareWorkerHandle(file, FakeHandle(3)));
+  EXPECT_TRUE(ReclaimWorkerHandle(file, FakeHandle(3)));   // the worker closes this one
+  EXPECT_FALSE(ReclaimWorkerHandle(file, FakeHandle(3)));  // and only once
+  // Giving up takes the rest, newest first; the worker can no longer reclaim
+  // them, share new ones, or store anything.
+  EXPECT_EQ(AbandonFetchFile(file), (std::vector<void*>{FakeHandle(2), FakeHandle(1)}));
+  EXPECT_FALSE(ReclaimWorkerHandle(file, FakeHandle(1)));
+  EXPECT_FALSE(ReclaimWorkerHandle(file, FakeHandle(2)));
+  EXPECT_FALSE(ShareWorkerHandle(file, FakeHandle(4)));
+  bool ran = false;
+  EXPECT_FALSE(RunUnlessAbandoned(file, [&] { ran = true; }));
+  EXPECT_FALSE(ran);
+  EndWorkerUse(file);
+  EXPECT_FALSE(IsOpen(file));
+}
+
+TEST(FetchHandOverTest, FetchThatWaitsToTheEndRunsTheWorkersEffects) {
+  const int file = OpenMemoryFile();
+  BeginFetchHandOver(file, 1000);
+  bool ran = false;
+  EXPECT_TRUE(RunUnlessAbandoned(file, [&] { ran = true; }));
+  EXPECT_TRUE(ran);
+  EndWorkerUse(file);
+  EXPECT_EQ(AbandonFetchFile(file), std::vector<void*>{});
+  EXPECT_FALSE(IsOpen(file));
+}
+
+TEST(FetchHandOverTest, WorkerEndingAsTheWaitGivesUpClosesEachHandleExactlyOnce) {
+  for (int round = 0; round < 500; ++round) {
+    const int file = OpenMemoryFile();
+    BeginFetchHandOver(file, 1000);
+    std::vector<void*> closedByWorker;
+    std::thread worker([&] {
+      for (int n = 0; n < 3; ++n) {
+        if (!ShareWorkerHandle(file, FakeHandle(n))) closedByWorker.push_back(FakeHandle(n));
+      }
+      for (int n = 2; n >= 0; --n) {
+        if (ReclaimWorkerHandle(file, FakeHandle(n))) closedByWorker.push_back(FakeHandle(n));
+      }
+      EndWorkerUse(file);
+    });
+    std::vector<void*> closed = AbandonFetchFile(file);
+    worker.join();
+    closed.insert(closed.end(), closedByWorker.begin(), closedByWorker.end());
+    std::sort(closed.begin(), closed.end());
+    ASSERT_EQ(closed, (std::vector<void*>{FakeHandle(0), FakeHandle(1), FakeHandle(2)})) << round;
+    ASSERT_FALSE(IsOpen(file)) << round;
   }
 }
 

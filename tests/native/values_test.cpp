@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "find_text_cases.h"
 #include "test_support/fatal_capture.h"
@@ -278,6 +279,34 @@ TEST(CompareText, OrdersTextsWithAndWithoutCase) {
   EXPECT_EQ(CompareText(kFullA, kFullSmallA, false), 0);
   EXPECT_NE(CompareText(kFullA, kFullSmallA, true), 0);
   EXPECT_LT(CompareText(kWen, kZhong, false), 0);
+}
+
+// Texts without letters: both settings must give the byte order, also where
+// a text ends in a lone lead byte.
+struct OrderCase {
+  std::string_view a, b;
+  int sign;
+};
+constexpr OrderCase kOrderWithoutLetters[] = {
+    {"\xFF", "\x81\x40", 1},
+    {"\x81", "\x81\x40", -1},
+    {"\x81\x40", "\x81", 1},
+    {"1\xFE", "1\xFE\x40", -1},
+    {"\xB0\xA1\xFF", "\xB0\xA1\xB0\xA1", 1},
+    {"\x80", "\x7F", 1},
+    {"", "\x81", -1},
+    {"\xFE", "\xFE", 0},
+    {"\xB0\xA1" "1", "\xB0\xA1" "1", 0},
+};
+
+TEST(CompareText, WithoutLettersBothSettingsGiveTheByteOrder) {
+  for (const OrderCase& c : kOrderWithoutLetters) {
+    SCOPED_TRACE(testing::PrintToString(std::string(c.a)) + " vs " + testing::PrintToString(std::string(c.b)));
+    const auto sign = [](int v) { return (v > 0) - (v < 0); };
+    EXPECT_EQ(sign(CompareText(c.a, c.b, true)), c.sign);
+    EXPECT_EQ(sign(CompareText(c.a, c.b, false)), c.sign);
+    EXPECT_EQ(sign(CompareText(c.b, c.a, false)), -c.sign);
+  }
 }
 
 TEST(ToLower, ChangesOnlyAsciiLetters) {

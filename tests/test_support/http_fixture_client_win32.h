@@ -87,6 +87,12 @@ inline std::string LastRequest(const std::string& match) { return Get("/__last?m
 // How many requests whose request line holds match have arrived.
 inline int RequestCount(const std::string& match) { return std::atoi(Get("/__count?match=" + match).body.c_str()); }
 
+// How many held requests whose request line holds match the client closed
+// before they were answered.
+inline int ClosedWhileHeld(const std::string& match) {
+  return std::atoi(Get("/__closed?match=" + match).body.c_str());
+}
+
 // A loopback port that nothing listens on (it was free a moment ago).
 inline int UnusedPort() {
   StartSockets();

@@ -23,23 +23,25 @@ class FetchWaitTest : public testing::Test {
   }
 };
 
-TEST_F(FetchWaitTest, SlowServerGivesTheTimeoutMessageAndLeavesTheOutputsAlone) {
-  // The fixture holds the answer until the test lets it go: FetchPage must
-  // return while its worker is still waiting for it.
-  Text url = fixture::Url("/slow?hold=slow&body=late&setcookie=late%3D1%3B%20path%3D%2Flate-jar");
+TEST_F(FetchWaitTest, TimeoutStopsTheRequestAndLeavesTheOutputsAlone) {
+  // The fixture holds the answer and is never told to let it go: only the
+  // program can end this request, by closing its connection.
+  Text url = fixture::Url("/slow?hold=never&body=late&setcookie=late%3D1%3B%20path%3D%2Flate-jar");
   Text headers = "untouched", cookies = "untouched";
   EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, Text("sent=1"), 1, &headers, {}, &cookies), kTimeoutMessage);
   EXPECT_EQ(headers, "untouched");
   EXPECT_EQ(cookies, "untouched");
-  // The worker still owns its packet file, and gives it up once it is done.
-  EXPECT_EQ(BusyFetchWorkers(), 1);
-  EXPECT_EQ(OpenFetchHandOvers(), 1);
-  fixture::Get("/__release?name=slow");
+  // The held connection is closed, and the worker ends by itself and gives
+  // its packet file up.
+  EXPECT_TRUE(PollUntil([] { return fixture::ClosedWhileHeld("/slow") == 1; }));
   EXPECT_TRUE(PollUntil([] { return OpenFetchHandOvers() == 0; }));
-  // The late reply's cookie did not reach the cookie store (the request was
-  // sent with cookies, so WinInet kept none of its own).
+  EXPECT_EQ(fixture::RequestCount("/slow"), 1);
+  // The next fetch works, and the cookie of the reply that never came is in
+  // no store.
   Text jar = fixture::Url("/late-jar/echo?echo=1");
-  EXPECT_EQ(FetchPage(jar).find("late=1"), std::string::npos);
+  const Bytes later = FetchPage(jar, {}, {}, {}, {}, {}, 10);
+  EXPECT_NE(later.find("GET /late-jar/echo?echo=1 HTTP/1.1"), std::string::npos) << later;
+  EXPECT_EQ(later.find("late=1"), std::string::npos);
 }
 
 TEST_F(FetchWaitTest, PassedZeroOrNegativeTimeoutAlwaysTimesOut) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "web/fetch_hand_over.h"
 #include "web_test_support.h"
 
 namespace parvane {
@@ -84,6 +89,82 @@ TEST_F(RequestOptionsTest, RedirectIsFollowedByDefault) {
   EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, {}, 10, &headers), "target");
   EXPECT_EQ(headers.rfind("HTTP/1.1 200 OK\r\n", 0), 0u) << headers;
   EXPECT_EQ(fixture::RequestCount("/redirect-target"), 1);
+}
+
+TEST_F(RequestOptionsTest, RedirectsEndAfterTenHops) {
+  struct Case {
+    const char* name;
+    int hops;          // redirects the fixture gives before it answers
+    const char* body;  // what the fetch returns
+  };
+  for (const Case& c : {Case{"hop-ten", 10, "end"}, Case{"hop-eleven", 11, ""}, Case{"hop-loop", 100000, ""}}) {
+    SCOPED_TRACE(c.name);
+    Text url = fixture::Url(std::string("/") + c.name + "?body=end&hops=" + std::to_string(c.hops));
+    Text headers;
+    EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, {}, 10, &headers), c.body);
+    // The first request and ten redirects; the fetch has ended, and with it
+    // every request it made.
+    EXPECT_EQ(fixture::RequestCount(std::string("/") + c.name), 11);
+    EXPECT_EQ(OpenFetchHandOvers(), 0);
+    const char* status = c.hops == 10 ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 302 Found\r\n";
+    EXPECT_EQ(headers.rfind(status, 0), 0u) << headers;
+    if (c.hops > 10) EXPECT_NE(headers.find("\r\nLocation: /" + std::string(c.name) + "?"), std::string::npos);
+  }
+}
+
+// What a followed redirect sends, as WinInet's own following sent it under
+// Wine 8: the caller's and default lines as before, then the Host line of the
+// new address; a POST becomes a GET without its data and content lines.
+TEST_F(RequestOptionsTest, FollowedRedirectSendsWhatWinInetsOwnFollowingSent) {
+  const std::string port = std::to_string(fixture::Port());
+  struct Case {
+    std::string name;
+    std::string redirect;  // the Location line, escaped for the query
+    std::optional<int> method;
+    std::optional<Bytes> data;
+    std::optional<Text> cookies;
+    std::string target;      // request line of the redirected request
+    std::string host;        // its Host line
+    std::string cookieLine;  // its Cookie line, if any
+  };
+  const Case cases[] = {
+      {"rw-path", "%2Frw-path-target%3Fecho%3D1", {}, {}, {}, "GET /rw-path-target?echo=1 HTTP/1.1",
+       fixture::HostAndPort(), ""},
+      {"rw-host", "http%3A%2F%2Flocalhost%3A" + port + "%2Frw-host-target%3Fecho%3D1", {}, {}, {},
+       "GET /rw-host-target?echo=1 HTTP/1.1", "localhost:" + port, ""},
+      {"rw-relative", "rw-relative-target%3Fecho%3D1", {}, {}, {}, "GET /rw-relative-target?echo=1 HTTP/1.1",
+       fixture::HostAndPort(), ""},
+      {"rw-post", "%2Frw-post-target%3Fecho%3D1", 1, Bytes("x=1"), {}, "GET /rw-post-target?echo=1 HTTP/1.1",
+       fixture::HostAndPort(), ""},
+      {"rw-sent-cookie", "%2Frw-sent-cookie-target%3Fecho%3D1", {}, {}, Text("q=1"),
+       "GET /rw-sent-cookie-target?echo=1 HTTP/1.1", fixture::HostAndPort(), "Cookie: q=1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Text url = fixture::Url("/" + c.name + "?redirect=" + c.redirect);
+    const Bytes body = FetchPage(url, c.method, {}, {}, c.data, c.cookies, 10);
+    std::vector<std::string> expected = {
+        c.target,
+        "User-Agent: " + webtest::kDefaultAgent,
+        webtest::kAcceptLine,
+        "Referer: " + url,
+        webtest::kLanguageLine,
+    };
+    if (!c.cookieLine.empty()) expected.push_back(c.cookieLine);
+    expected.push_back("Host: " + c.host);
+    EXPECT_EQ(HeadLines(body), expected) << body;
+    EXPECT_EQ(BodyOf(body), "");
+  }
+}
+
+TEST_F(RequestOptionsTest, FollowedRedirectCarriesTheCookieItsReplySet) {
+  Text url = fixture::Url("/rw-jar/a?redirect=%2Frw-jar%2Ftarget%3Fecho%3D1&setcookie=rwj%3D1%3B%20path%3D%2Frw-jar");
+  const Bytes body = FetchPage(url, {}, {}, {}, {}, {}, 10);
+  const std::vector<std::string> lines = HeadLines(body);
+  ASSERT_GE(lines.size(), 2u) << body;
+  EXPECT_EQ(lines.front(), "GET /rw-jar/target?echo=1 HTTP/1.1");
+  EXPECT_EQ(std::vector<std::string>(lines.end() - 2, lines.end()),
+            (std::vector<std::string>{"Host: " + fixture::HostAndPort(), "Cookie: rwj=1"}));
 }
 
 TEST_F(RequestOptionsTest, RedirectNotFollowedReturnsTheRedirectReply) {

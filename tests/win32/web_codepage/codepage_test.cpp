@@ -124,6 +124,40 @@ TEST(FromUtf16, MatchesPythonsCodecs) {
   }
 }
 
+// The units of a UTF-16 text as a byte string, terminating zero unit included.
+Bytes Utf16Bytes(std::u16string_view text) {
+  Bytes out;
+  for (char16_t unit : text) out += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+  return out + std::string(2, '\0');
+}
+
+struct ToCodePageCase {
+  const char* name;
+  std::u16string_view given;
+  unsigned codePage;
+  std::string_view expected;
+};
+// Texts that need more bytes in the code page converted to than in the
+// system's come back whole, with no padding.
+constexpr ToCodePageCase kToCodePageCases[] = {
+    {"Hangul to UTF-8", u"\uC548\uB155\uD558\uC138\uC694 \uC138\uACC4", 65001,
+     "\xEC\x95\x88\xEB\x85\x95\xED\x95\x98\xEC\x84\xB8\xEC\x9A\x94\x20\xEC\x84\xB8\xEA\xB3\x84"},
+    {"Thai to UTF-8", u"\u0E2A\u0E27\u0E31\u0E2A\u0E14\u0E35\u0E0A\u0E32\u0E27\u0E42\u0E25\u0E01", 65001,
+     "\xE0\xB8\xAA\xE0\xB8\xA7\xE0\xB8\xB1\xE0\xB8\xAA\xE0\xB8\x94\xE0\xB8\xB5\xE0\xB8\x8A\xE0\xB8\xB2"
+     "\xE0\xB8\xA7\xE0\xB9\x82\xE0\xB8\xA5\xE0\xB8\x81"},
+    {"Chinese to UTF-8", u"\u4E2D\u6587 ok", 65001, "\xE4\xB8\xAD\xE6\x96\x87 ok"},
+    {"Chinese to GBK", u"\u4E2D\u6587 ok", 936, "\xD6\xD0\xCE\xC4 ok"},
+    {"Chinese to the system code page", u"\u4E2D\u6587 ok", 0, "\xD6\xD0\xCE\xC4 ok"},
+    {"empty", u"", 65001, ""},
+};
+
+TEST(FromUtf16, SizesWithTheCodePageItConvertsTo) {
+  for (const auto& c : kToCodePageCases) {
+    SCOPED_TRACE(c.name);
+    ExpectSameBytes(FromUtf16(Utf16Bytes(c.given), c.codePage), c.expected);
+  }
+}
+
 TEST(FromUtf16, ReadsOnlyUpToTheZeroUnitAndNotPastTheBytes) {
   EXPECT_EQ(FromUtf16(Bytes("a\0b\0\0\0c\0", 8)), "ab");
   EXPECT_EQ(FromUtf16(Bytes("a\0b\0", 4)), "ab");  // no terminating unit
@@ -150,11 +184,29 @@ TEST(Big5ToGbkSimplified, MatchesPythonsCodecsAndTheSimplifiedForms) {
   }
 }
 
-TEST(ToSimplifiedChinese, ReplacesTraditionalCharactersOnly) {
-  EXPECT_EQ(ToSimplifiedChinese("\x87\xF8\xBC\xD2"), "\xB9\xFA\xBC\xD2");  // 國家 -> 国家
-  EXPECT_EQ(ToSimplifiedChinese("x=\xD5\x66!"), "x=\xCB\xB5!");            // x=說! -> x=说!
-  EXPECT_EQ(ToSimplifiedChinese("\xB9\xFA\xBC\xD2 ok"), "\xB9\xFA\xBC\xD2 ok");
-  EXPECT_EQ(ToSimplifiedChinese(""), "");
+struct SimplifyCase {
+  const char* name;
+  std::string_view given;
+  std::string_view expected;
+};
+constexpr SimplifyCase kSimplifyCases[] = {
+    {"traditional pair", "\x87\xF8\xBC\xD2", "\xB9\xFA\xBC\xD2"},  // 國家 -> 国家
+    {"among ASCII", "x=\xD5\x66!", "x=\xCB\xB5!"},                   // x=說! -> x=说!
+    {"simplified already", "\xB9\xFA\xBC\xD2 ok", "\xB9\xFA\xBC\xD2 ok"},
+    {"empty", "", ""},
+    {"no padding to the input's length", "ab", "ab"},
+    // Bytes that are no GBK character come through, and swallow nothing.
+    {"lead byte before a digit", "\x81\x30" "AB", "\x81\x30" "AB"},
+    {"FF between characters", "\x87\xF8\xFF\xBC\xD2", "\xB9\xFA\xFF\xBC\xD2"},
+    {"80 before a letter", "\x80" "a", "\x80" "a"},
+    {"lone lead byte at the end", "x\x87\xF8\x87", "x\xB9\xFA\x87"},
+};
+
+TEST(ToSimplifiedChinese, ReplacesTraditionalCharactersAndLetsOtherBytesThrough) {
+  for (const auto& c : kSimplifyCases) {
+    SCOPED_TRACE(c.name);
+    ExpectSameBytes(ToSimplifiedChinese(Text(c.given)), c.expected);
+  }
 }
 
 TEST(BlankValues, ZeroBytesAndSpaceText) {

@@ -1,0 +1,43 @@
+#pragma once
+// Following a redirect by hand, hop by hop, so that a redirect loop ends.
+// The engine turns WinInet's own following off and makes each hop a request
+// of its own; what the next request looks like is decided here, the way
+// WinInet's own following decides it (seen under Wine 8): a POST becomes a
+// GET except after 307, the data is not sent again, the Content-Type and
+// Content-Length lines go, and the Host line, now naming the new host, moves
+// behind the other lines (a Host line sent in the block takes the place of
+// WinInet's own, at the block's position).
+
+#include <cstdint>
+
+#include "text/values.h"
+#include "web/request_plan.h"
+
+namespace parvane {
+
+// Redirects followed one after another before the request counts as failed.
+inline constexpr int kMaxRedirectHops = 10;
+
+// 301, 302, 303 and 307: the statuses WinInet follows.
+bool IsFollowedRedirect(int status);
+
+// Where a redirect leads, as WinInet splits the address it combined from the
+// request's address and the Location line.
+struct RedirectTarget {
+  bool https = false;
+  Text host;
+  int port = 0;
+  Text path;  // query included
+};
+
+// The address a Location line is resolved against: scheme, host, port, path.
+Text HopAddress(const RequestPlan& hop);
+
+// The Host header's value for a target: the host, and ":port" when the port
+// is not the scheme's default.
+Text HostValue(const RedirectTarget& target);
+
+// The request plan of the next hop after a reply with this status.
+RequestPlan NextHop(const RequestPlan& hop, int status, const RedirectTarget& target);
+
+}  // namespace parvane

@@ -1,0 +1,73 @@
+// The next request of a redirect followed by hand.
+#include "web/redirect_hop.h"
+
+#include <gtest/gtest.h>
+
+namespace parvane {
+namespace {
+
+RequestPlan PostPlan() {
+  RequestPlan plan;
+  plan.verb = "POST";
+  plan.host = "127.0.0.1";
+  plan.port = 8080;
+  plan.path = "/form?a=1";
+  plan.flags = kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps;
+  plan.send.sends = true;
+  plan.send.headers = "Accept: */*\r\nContent-Type: x\r\ncontent-length: 3\r\nCookie: c=1\r\n\r\n";
+  plan.send.data = "a=1";
+  return plan;
+}
+
+struct HopCase {
+  const char* name;
+  int status;
+  RedirectTarget target;
+  const char* verb;
+  const char* headers;
+  uint32_t flags;
+};
+
+const HopCase kHopCases[] = {
+    {"302 makes a POST a GET", 302, {false, "127.0.0.1", 8080, "/next"}, "GET",
+     "Accept: */*\r\nCookie: c=1\r\n\r\nHost: 127.0.0.1:8080\r\n", kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps},
+    {"303 as well", 303, {false, "other", 80, "/"}, "GET", "Accept: */*\r\nCookie: c=1\r\n\r\nHost: other\r\n",
+     kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps},
+    {"307 keeps the verb", 307, {false, "other", 81, "/"}, "POST", "Accept: */*\r\nCookie: c=1\r\n\r\nHost: other:81\r\n",
+     kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps},
+    {"to HTTPS", 301, {true, "secure", 443, "/s"}, "GET", "Accept: */*\r\nCookie: c=1\r\n\r\nHost: secure\r\n",
+     kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps | kFlagSecure},
+};
+
+TEST(NextHop, ChangesWhatWinInetChangesWhenItFollows) {
+  for (const HopCase& c : kHopCases) {
+    SCOPED_TRACE(c.name);
+    const RequestPlan next = NextHop(PostPlan(), c.status, c.target);
+    EXPECT_EQ(next.verb, c.verb);
+    EXPECT_EQ(next.send.headers, c.headers);
+    EXPECT_EQ(next.send.data, "");
+    EXPECT_TRUE(next.send.sends);
+    EXPECT_EQ(next.flags, c.flags);
+    EXPECT_EQ((next.host == c.target.host && next.port == c.target.port && next.path == c.target.path &&
+               next.https == c.target.https),
+              true);
+  }
+}
+
+TEST(NextHop, ALaterHopNamesOnlyTheNewHostLast) {
+  RequestPlan hop = PostPlan();
+  hop = NextHop(hop, 302, {false, "a", 80, "/1"});
+  hop = NextHop(hop, 302, {true, "b", 444, "/2"});
+  EXPECT_EQ(hop.send.headers, "Accept: */*\r\nCookie: c=1\r\n\r\nHost: b:444\r\n");
+  hop = NextHop(hop, 302, {false, "c", 80, "/3"});
+  EXPECT_EQ(hop.flags & kFlagSecure, 0u);
+  EXPECT_EQ(HopAddress(hop), "http://c:80/3");
+}
+
+TEST(IsFollowedRedirect, TheStatusesWinInetFollows) {
+  for (int status : {301, 302, 303, 307}) EXPECT_TRUE(IsFollowedRedirect(status)) << status;
+  for (int status : {0, 200, 300, 304, 305, 308, 404}) EXPECT_FALSE(IsFollowedRedirect(status)) << status;
+}
+
+}  // namespace
+}  // namespace parvane
