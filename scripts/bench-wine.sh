@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # The benchmarks under Wine: builds the Windows program and the Wine bench
-# (windows preset, service address 127.0.0.1:$PARVANE_BENCH_SERVICE_PORT),
-# starts a private Xvfb display, the loopback HTTP fixture and the stand-in
-# prize service, runs the bench (each case beside its baseline, in rounds)
-# and prints its table of medians and ratios. Stops what it started by PID.
+# (service address 127.0.0.1:$PARVANE_BENCH_SERVICE_PORT), starts a private
+# Xvfb display, the loopback HTTP fixture and the stand-in prize service, runs
+# the bench (each case beside its baseline, in rounds) and prints its table of
+# medians and ratios. Stops what it started by PID.
 #
-#   scripts/bench-wine.sh [--only rebuild,fetch,extract,query,start]
+# The start of the program is measured on every architecture this machine
+# runs (scripts/wine-arches.sh: build/bench-wine for 32-bit, build/bench-wine64
+# for 64-bit); the other groups on the one the machine picks (the 32-bit
+# program where it runs). --only names the groups; growth (1,000 refreshes,
+# minutes) runs only when named.
+#
+#   scripts/bench-wine.sh [--only rebuild,fetch,extract,query,start,growth]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -13,18 +19,38 @@ bash scripts/setup.sh
 
 . scripts/wine-arches.sh
 # The 32-bit program where this machine runs it, else the 64-bit one.
-arch=$(parvane_pick_arch) || { echo "bench-wine: cannot run Windows programs here" >&2; exit 1; }
-export PARVANE_WINE_ARCH=$arch
-preset=$(parvane_arch_preset "$arch")
-suffix=${preset#windows}  # "" or 64
-build=${PARVANE_BENCH_WINE_BUILD:-$top/build/bench-wine$suffix}
+main_arch=$(parvane_pick_arch) || { echo "bench-wine: cannot run Windows programs here" >&2; exit 1; }
+read -r -a arches <<<"$(parvane_wine_arches)"
 port=${PARVANE_BENCH_SERVICE_PORT:-18697}  # not the demo's 18631: the e2e tests may hold that one
-# A Wine prefix (and so a wineserver) of the bench's own: no other Wine
-# process shares its server, its desktop or the display it is tied to.
-export PARVANE_WINEPREFIX=$build/wineprefix
+only=rebuild,fetch,extract,query,start
+[ "${1:-}" = --only ] && only=${2:?"--only needs a list of groups"}
 
-cmake --preset "$preset" -B "$build" -DPARVANE_SERVICE_HOST="127.0.0.1:$port" >/dev/null
-cmake --build "$build" --target parvane parvane_wine_bench parvane_bare_window
+build_of() {
+  local preset
+  preset=$(parvane_arch_preset "$1")
+  if [ "$1" = "$main_arch" ] && [ -n "${PARVANE_BENCH_WINE_BUILD:-}" ]; then
+    echo "$PARVANE_BENCH_WINE_BUILD"
+  else
+    echo "$top/build/bench-wine${preset#windows}"  # "" or 64
+  fi
+}
+
+# The groups one architecture runs: all asked for on the picked one, only
+# the start on the others.
+groups_of() {
+  if [ "$1" = "$main_arch" ]; then
+    echo "$only"
+  elif [[ ",$only," == *,start,* ]]; then
+    echo start
+  fi
+}
+
+for arch in "${arches[@]}"; do
+  [ -n "$(groups_of "$arch")" ] || continue
+  build=$(build_of "$arch")
+  cmake --preset "$(parvane_arch_preset "$arch")" -B "$build" -DPARVANE_SERVICE_HOST="127.0.0.1:$port" >/dev/null
+  cmake --build "$build" --target parvane parvane_wine_bench parvane_bare_window parvane_plain_program
+done
 
 . scripts/xvfb.sh
 work=$(mktemp -d)
@@ -57,13 +83,33 @@ fi
 winpath() { local p; p=$(cd "$(dirname "$1")" && pwd)/$(basename "$1"); printf 'Z:%s' "${p//\//\\}"; }
 
 echo "== Benchmarks under Wine"
-echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //')"
 . scripts/wine-env.sh
-parvane_wine_env "$arch"
-echo "wine: $("$WINELOADER" --version 2>/dev/null), $arch (preset $preset)"
-scripts/wine-run.sh "$build/bench-wine/parvane_wine_bench.exe" \
-  --fixture-port "$(cat "$work/fixture-port")" \
-  --program "$(winpath "$build/parvane.exe")" \
-  --bare "$(winpath "$build/bench-wine/parvane_bare_window.exe")" \
-  "$@"
-echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+for arch in "${arches[@]}"; do
+  groups=$(groups_of "$arch")
+  [ -n "$groups" ] || continue
+  build=$(build_of "$arch")
+  echo
+  echo "== $arch ($(parvane_arch_preset "$arch") preset, $build): $groups"
+  (
+    export PARVANE_WINE_ARCH=$arch
+    # A Wine prefix (and so a wineserver) of the bench's own: no other Wine
+    # process shares its server, its desktop or the display it is tied to.
+    export PARVANE_WINEPREFIX=$build/wineprefix
+    parvane_wine_env "$arch"
+    echo "wine: $("$WINELOADER" --version 2>/dev/null), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+    scripts/wine-run.sh "$build/bench-wine/parvane_wine_bench.exe" \
+      --fixture-port "$(cat "$work/fixture-port")" \
+      --program "$(winpath "$build/parvane.exe")" \
+      --plain "$(winpath "$build/bench-wine/parvane_plain_program.exe")" \
+      --bare "$(winpath "$build/bench-wine/parvane_bare_window.exe")" \
+      --only "$groups"
+  ) || status=1
+  echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+done
+for arch in win32 win64; do
+  [[ " ${arches[*]} " == *" $arch "* ]] && continue
+  reason=$(parvane_${arch}_reason)
+  echo "== $arch: not measured (${reason:-left out by PARVANE_WINDOWS_ARCHES})"
+done
+exit "${status:-0}"

@@ -233,6 +233,7 @@ bool DetachSkin() {
   UnhookWindowsHookEx(look.creationHook);
   EnumThreadWindows(look.thread, UndressExisting, 0);
   DeleteObject(look.faceBrush);
+  FreeFrameCanvas();
   look = Look{};
   return true;
 }

@@ -34,20 +34,6 @@ class WindowDc {
   HDC dc_;
 };
 
-class MemoryDc {
- public:
-  explicit MemoryDc(HDC like) : dc_(CreateCompatibleDC(like)) {}
-  ~MemoryDc() {
-    if (dc_) DeleteDC(dc_);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-  HDC get() const { return dc_; }
-
- private:
-  HDC dc_;
-};
-
 template <typename T>
 class GdiObject {
  public:
@@ -233,6 +219,65 @@ void DrawCaption(HDC dc, HWND hwnd, const FrameLayout& layout, const Skin& skin,
   }
 }
 
+// The off-screen bitmap of the caption strip, kept from one paint to the
+// next and grown to the largest strip asked for. Plain data without
+// constructors (see dressed_windows.cpp); it belongs to the thread that
+// attached the skin, the only one that paints frames.
+struct Canvas {
+  HDC dc;
+  HBITMAP bitmap;
+  HGDIOBJ previous;  // the memory DC's own bitmap, selected back before the DC goes
+  int width;
+  int height;
+  bool inUse;  // a paint runs on it
+};
+Canvas canvas{};  // kept between paints
+Canvas nested{};  // for a paint nested in another one (the caption asks the window for its icon and title)
+
+bool MakeCanvas(Canvas& made, HDC like, int width, int height) {
+  made.dc = CreateCompatibleDC(like);
+  made.bitmap = made.dc ? CreateCompatibleBitmap(like, width, height) : nullptr;
+  if (!made.bitmap) return false;
+  made.previous = SelectObject(made.dc, made.bitmap);
+  made.width = width;
+  made.height = height;
+  return true;
+}
+
+void FreeCanvas(Canvas& made) {
+  if (made.dc && made.previous) SelectObject(made.dc, made.previous);
+  if (made.dc) DeleteDC(made.dc);
+  if (made.bitmap) DeleteObject(made.bitmap);
+  made = Canvas{};
+}
+
+// A memory DC holding a bitmap of at least width x height; nullptr when none
+// can be made. Each call is paired with ReleaseCanvas.
+HDC AcquireCanvas(HDC like, int width, int height) {
+  Canvas& use = canvas.inUse ? nested : canvas;
+  if (use.inUse) return nullptr;  // nested deeper than one level: that paint is left out
+  if (use.width < width || use.height < height) {
+    const int keptWidth = use.width > width ? use.width : width;
+    const int keptHeight = use.height > height ? use.height : height;
+    FreeCanvas(use);
+    if (!MakeCanvas(use, like, keptWidth, keptHeight)) {
+      FreeCanvas(use);
+      return nullptr;
+    }
+  }
+  use.inUse = true;
+  return use.dc;
+}
+
+// The nested canvas is not kept: nesting is rare.
+void ReleaseCanvas(HDC dc) {
+  if (dc == nested.dc) {
+    FreeCanvas(nested);
+  } else {
+    canvas.inUse = false;
+  }
+}
+
 }  // namespace
 
 bool HasSkinnedFrame(HWND hwnd) {
@@ -250,17 +295,24 @@ void PaintFrame(HWND hwnd, const Skin& skin, bool active) {
   if (layout.width <= 0 || layout.height <= 0) return;
   WindowDc target(hwnd);
   if (!target.get()) return;
-  // Drawn off screen first, so the caption does not flicker through its layers.
-  MemoryDc memory(target.get());
-  GdiObject<HBITMAP> bitmap(CreateCompatibleBitmap(target.get(), layout.width, layout.height));
-  if (!memory.get() || !bitmap.get()) return;
-  {
-    Selection selected(memory.get(), bitmap.get());
-    Fill(memory.get(), RECT{0, 0, layout.width, layout.height}, skin.border);
-    if (!IsEmpty(layout.caption)) DrawCaption(memory.get(), hwnd, layout, skin, active);
-    ExcludeClipRect(target.get(), layout.inner.left, layout.inner.top, layout.inner.right, layout.inner.bottom);
-    BitBlt(target.get(), 0, 0, layout.width, layout.height, memory.get(), 0, 0, SRCCOPY);
+  ExcludeClipRect(target.get(), layout.inner.left, layout.inner.top, layout.inner.right, layout.inner.bottom);
+  // The strip above the inner area (top edge and caption bar) is drawn off
+  // screen first, so the caption does not flicker through its layers.
+  const int stripHeight = layout.inner.top;
+  if (stripHeight > 0) {
+    const HDC memory = AcquireCanvas(target.get(), layout.width, stripHeight);
+    if (!memory) return;
+    Fill(memory, RECT{0, 0, layout.width, stripHeight}, skin.border);
+    if (!IsEmpty(layout.caption)) DrawCaption(memory, hwnd, layout, skin, active);
+    BitBlt(target.get(), 0, 0, layout.width, stripHeight, memory, 0, 0, SRCCOPY);
+    ReleaseCanvas(memory);
   }
+  // The rest of the frame is plain border colour: filled in place.
+  Fill(target.get(), RECT{0, stripHeight, layout.inner.left, layout.height}, skin.border);
+  Fill(target.get(), RECT{layout.inner.right, stripHeight, layout.width, layout.height}, skin.border);
+  Fill(target.get(), RECT{layout.inner.left, layout.inner.bottom, layout.inner.right, layout.height}, skin.border);
 }
+
+void FreeFrameCanvas() { FreeCanvas(canvas); }
 
 }  // namespace skinh

@@ -14,6 +14,9 @@ bool HasSkinnedFrame(HWND hwnd);
 bool HasSystemDrawnParts(HWND hwnd);
 // Paints frame and caption bar (icon, title, caption buttons) into the
 // window's own DC, leaving the client area and any system-drawn parts alone.
+// The off-screen bitmap of the caption strip is kept between paints.
 void PaintFrame(HWND hwnd, const Skin& skin, bool active);
+// Frees the kept off-screen bitmap (when the skin is detached).
+void FreeFrameCanvas();
 
 }  // namespace skinh

@@ -3,9 +3,11 @@
 // loopback HTTP fixture, the stand-in prize service) and runs it:
 //
 //   parvane_wine_bench.exe --fixture-port N --program Z:\...\parvane.exe
+//                          --plain Z:\...\parvane_plain_program.exe
 //                          --bare Z:\...\parvane_bare_window.exe
-//                          [--only rebuild,fetch,extract,query,start]
+//                          [--only rebuild,fetch,extract,query,start,growth]
 //
+// Without --only every group but growth runs (1,000 refreshes take minutes).
 // The service address is the one built into the program (PARVANE_SERVICE_HOST).
 #include <cstdio>
 #include <cstdlib>
@@ -28,8 +30,7 @@ namespace {
 
 struct Options {
   int fixturePort = 0;
-  std::string programExe;
-  std::string bareExe;
+  StartPrograms programs;
   std::string only = "rebuild,fetch,extract,query,start";
 };
 
@@ -40,9 +41,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     if (name == "--fixture-port") {
       options.fixturePort = std::atoi(value.c_str());
     } else if (name == "--program") {
-      options.programExe = value;
+      options.programs.program = value;
+    } else if (name == "--plain") {
+      options.programs.plain = value;
     } else if (name == "--bare") {
-      options.bareExe = value;
+      options.programs.bare = value;
     } else if (name == "--only") {
       options.only = value;
     } else {
@@ -75,8 +78,8 @@ int BenchMain(int argc, char** argv) {
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
-                 "usage: parvane_wine_bench --fixture-port N --program PATH --bare PATH "
-                 "[--only rebuild,fetch,extract,query,start]\n");
+                 "usage: parvane_wine_bench --fixture-port N --program PATH --plain PATH --bare PATH "
+                 "[--only rebuild,fetch,extract,query,start,growth]\n");
     return 2;
   }
   SetUpUserInterface();
@@ -90,13 +93,16 @@ int BenchMain(int argc, char** argv) {
   if (Wanted(options, "fetch")) Append(results, RunFetchBench(options.fixturePort));
   if (Wanted(options, "extract")) Append(results, RunExtractBench(reply));
   if (Wanted(options, "query")) Append(results, RunQueryBench());
-  if (Wanted(options, "start")) Append(results, RunStartBench(options.programExe, options.bareExe));
+  if (Wanted(options, "start")) Append(results, RunStartBench(options.programs));
 
   PrintTable(results, stdout);
+  bool complete = true;
+  if (Wanted(options, "fetch")) complete = RunStackProbe(options.fixturePort) && complete;
+  if (Wanted(options, "growth")) complete = RunGrowthBench(options.programs) && complete;
   for (const PairedResult& result : results) {
-    if (!result.failure.empty()) return 1;
+    if (!result.failure.empty()) complete = false;
   }
-  return 0;
+  return complete ? 0 : 1;
 }
 
 }  // namespace parvane::bench

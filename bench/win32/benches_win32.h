@@ -27,8 +27,26 @@ std::vector<PairedResult> RunExtractBench(const Text& reply);
 // each round, against a plain GET of the same address.
 std::vector<PairedResult> RunQueryBench();
 
-// From the start of a process to its main window being visible: the program
-// against a bare Win32 window program. Paths in Windows form.
-std::vector<PairedResult> RunStartBench(const std::string& programExe, const std::string& bareExe);
+// The programs whose start is timed, as Windows paths.
+struct StartPrograms {
+  std::string program;  // parvane.exe
+  std::string plain;    // the plain one-thread program doing the same platform work
+  std::string bare;     // the bare window program
+};
+
+// From the start of a process to its main window being visible and to its
+// first paint being done: the program against the plain one-thread program,
+// and (visible) against the bare window program.
+std::vector<PairedResult> RunStartBench(const StartPrograms& programs);
+
+// The fetch worker's deepest stack use for a small reply and for a 64 MiB
+// body with long headers, printed beside the reserve it gets; false when a
+// probe fetch did not give the whole body.
+bool RunStackProbe(int fixturePort);
+
+// Peak working set after the start and after 1,000 refreshes, and the time
+// of the first refreshes against the last ones, for the program and the
+// plain program; printed as a table of its own. False when a run failed.
+bool RunGrowthBench(const StartPrograms& programs);
 
 }  // namespace parvane::bench

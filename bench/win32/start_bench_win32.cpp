@@ -1,84 +1,80 @@
-// From the start of a process to its main window being visible: the program
-// against a bare Win32 window program, each started the same way from here
-// (under Wine: through the same wineserver) and closed again with WM_CLOSE.
+// From the start of a process to its main window being visible, and to its
+// first paint being done: the program against the plain one-thread program
+// that does the same platform work, and against a bare Win32 window program
+// as a second reference. Each is started the same way from here (under Wine:
+// through the same wineserver) and closed again with WM_CLOSE; a round starts
+// all three, in an order that turns from round to round.
 #include "benches_win32.h"
 
-#include <windows.h>
+#include <array>
+#include <cstdio>
+#include <utility>
 
-#include "paired_timing_win32.h"
+#include "watched_process_win32.h"
 
 namespace parvane::bench {
 
 namespace {
 
-constexpr DWORD kVisibleBoundMs = 60000;
-constexpr DWORD kExitBoundMs = 15000;
+constexpr int kWarmUps = 1;
+constexpr int kRounds = 9;
 
-// The visible top-level window of the given class that belongs to the
-// process; nullptr while there is none (other processes may show windows of
-// the same class meanwhile).
-HWND VisibleWindowOf(DWORD processId, const char* windowClass) {
-  HWND window = nullptr;
-  while ((window = FindWindowExA(nullptr, window, windowClass, nullptr)) != nullptr) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner == processId && IsWindowVisible(window)) return window;
-  }
-  return nullptr;
+struct StartTimes {
+  double visibleMs = 0.0;
+  double paintedMs = 0.0;
+};
+
+std::string StartAndWatch(const std::string& exe, const char* windowClass, StartTimes& times) {
+  WatchedProcess process;
+  std::string failure = process.Start(exe);
+  if (failure.empty()) failure = process.WaitVisible(windowClass, times.visibleMs);
+  if (failure.empty()) failure = process.WaitPainted(times.paintedMs);
+  const std::string closing = process.Close();
+  return failure.empty() ? closing : failure;
 }
 
-std::string Folder(const std::string& path) {
-  const size_t slash = path.find_last_of("\\/");
-  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-// Starts the program, times until its window shows, closes it and waits for
-// it to end. The process is ended by force only when it does not end after
-// WM_CLOSE, and that is then reported as a failure.
-std::string StartUntilVisible(const std::string& exe, const char* windowClass, double& ms) {
-  std::string commandLine = "\"" + exe + "\"";
-  const std::string folder = Folder(exe);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  const Stopwatch watch;
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &process)) {
-    return "could not start " + exe + " (error " + std::to_string(GetLastError()) + ")";
-  }
-  CloseHandle(process.hThread);
-  HWND window = nullptr;
-  std::string failure;
-  while (!(window = VisibleWindowOf(process.dwProcessId, windowClass))) {
-    if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) {
-      failure = exe + " ended before its window showed";
-      break;
-    }
-    if (watch.ElapsedMs() > kVisibleBoundMs) {
-      failure = exe + " showed no window";
-      break;
-    }
-  }
-  ms = watch.ElapsedMs();
-  if (window) PostMessageA(window, WM_CLOSE, 0, 0);
-  if (WaitForSingleObject(process.hProcess, window ? kExitBoundMs : 0) != WAIT_OBJECT_0) {
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, kExitBoundMs);
-    if (failure.empty()) failure = exe + " did not end after WM_CLOSE";
-  }
-  CloseHandle(process.hProcess);
-  return failure;
-}
+struct Started {
+  const std::string* exe;
+  const char* windowClass;
+  std::vector<StartTimes> times;
+};
 
 }  // namespace
 
-std::vector<PairedResult> RunStartBench(const std::string& programExe, const std::string& bareExe) {
-  const std::string name = "parvane.exe start to visible window";
-  const std::string baselineName = "bare Win32 window program, same";
-  if (programExe.empty() || bareExe.empty()) return {{name, baselineName, {}, {}, "no --program or --bare path given"}};
-  const TimedRun program = [&](double& ms) { return StartUntilVisible(programExe, "ParvaneMainWindow", ms); };
-  const TimedRun bare = [&](double& ms) { return StartUntilVisible(bareExe, "ParvaneBareWindow", ms); };
-  return {MeasurePair(name, baselineName, 1, 9, program, bare)};
+std::vector<PairedResult> RunStartBench(const StartPrograms& programs) {
+  PairedResult visible{"parvane.exe start to visible window", "plain one-thread program, same", {}, {}, {}};
+  PairedResult painted{"parvane.exe start to first paint done", "plain one-thread program, same", {}, {}, {}};
+  PairedResult bare{"parvane.exe start to visible window", "bare Win32 window program, same", {}, {}, {}};
+  if (programs.program.empty() || programs.plain.empty() || programs.bare.empty()) {
+    visible.failure = "no --program, --plain or --bare path given";
+    return {visible};
+  }
+  std::array<Started, 3> started{{{&programs.program, "ParvaneMainWindow", {}},
+                                  {&programs.plain, "ParvanePlainProgram", {}},
+                                  {&programs.bare, "ParvaneBareWindow", {}}}};
+  std::fprintf(stderr, "  start of the three programs ...");
+  std::fflush(stderr);
+  std::string failure;
+  for (int round = 0; round < kWarmUps + kRounds && failure.empty(); ++round) {
+    for (size_t turn = 0; turn < started.size() && failure.empty(); ++turn) {
+      Started& next = started[(turn + static_cast<size_t>(round)) % started.size()];
+      StartTimes times;
+      failure = StartAndWatch(*next.exe, next.windowClass, times);
+      if (round >= kWarmUps) next.times.push_back(times);
+    }
+  }
+  std::fprintf(stderr, " %s\n", failure.empty() ? "done" : failure.c_str());
+  for (size_t i = 0; i < started[0].times.size() && i < started[1].times.size() && i < started[2].times.size();
+       ++i) {
+    visible.subjectMs.push_back(started[0].times[i].visibleMs);
+    visible.baselineMs.push_back(started[1].times[i].visibleMs);
+    painted.subjectMs.push_back(started[0].times[i].paintedMs);
+    painted.baselineMs.push_back(started[1].times[i].paintedMs);
+    bare.subjectMs.push_back(started[0].times[i].visibleMs);
+    bare.baselineMs.push_back(started[2].times[i].visibleMs);
+  }
+  visible.failure = painted.failure = bare.failure = failure;
+  return {std::move(visible), std::move(painted), std::move(bare)};
 }
 
 }  // namespace parvane::bench

@@ -26,8 +26,12 @@ void PrizeQuery() {
   ExtractBetween(reply, texts::kRemainingLeft, texts::kRemainingRight, remaining);
   ExtractBetween(reply, texts::kTotalLeft, texts::kTotalRight, totals);
 
-  // Once the window has been closed during the fetch, these do nothing.
-  for (const Text& line : ReportLines(names, remaining, totals)) AppendToReportLog(line);
+  // The lines go into the log as one text, the same log as line by line,
+  // with one append instead of one per prize. Once the window has been
+  // closed during the fetch, these do nothing.
+  Text lines;
+  for (const Text& line : ReportLines(names, remaining, totals)) lines += line;
+  if (!lines.empty()) AppendToReportLog(lines);
   RebuildPrizeList();
 }
 

@@ -26,6 +26,7 @@
 #include "web/fetch_hand_over.h"
 #include "web/fetch_packet.h"
 #include "web/fetch_timing.h"
+#include "web/fetch_worker_stack.h"
 #include "web/http_request_engine_win32.h"
 #include "web/web_texts.h"
 
@@ -39,8 +40,9 @@ static_assert(kWaitTimeout == WAIT_TIMEOUT && kWaitObject0 == WAIT_OBJECT_0);
 
 KernelHandle StartWorker(int file) {
   static const auto pCreateThread = PARVANE_BIND("kernel32.dll", CreateThread);
-  return KernelHandle(
-      pCreateThread(nullptr, 0, &FetchWorker, reinterpret_cast<LPVOID>(static_cast<intptr_t>(file)), 0, nullptr));
+  return KernelHandle(pCreateThread(nullptr, kFetchWorkerStackReserve, &FetchWorker,
+                                    reinterpret_cast<LPVOID>(static_cast<intptr_t>(file)),
+                                    STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
 }
 
 // Waits until the worker has ended (0) or the time-out has passed (258),

@@ -3,6 +3,8 @@
 // on WM_CLOSE. Statically linked like the program.
 #include <windows.h>
 
+#include "reference_window_class_win32.h"
+
 namespace {
 
 LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -16,14 +18,7 @@ LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = BareWindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512) /* IDC_ARROW */);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = "ParvaneBareWindow";
-  if (!RegisterClassExA(&windowClass)) return 1;
+  if (!parvane::bench::RegisterReferenceClass(instance, "ParvaneBareWindow", BareWindowProc)) return 1;
   const HWND window = CreateWindowExA(0, "ParvaneBareWindow", "Bare", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
                                       CW_USEDEFAULT, CW_USEDEFAULT, 628, 507, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
