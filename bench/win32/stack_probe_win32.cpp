@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "text/memory_file.h"
 #include "web/fetch_hand_over.h"
 #include "web/fetch_packet.h"
+#include "web/fetch_timing.h"
 #include "web/fetch_worker_stack.h"
 #include "web/http_request_engine_win32.h"
 
@@ -58,7 +60,7 @@ size_t PeakStackOf(const FetchPacket& request, size_t& bodyBytes) {
   Probe probe;
   probe.file = OpenMemoryFile();
   WritePacket(probe.file, request);
-  BeginFetchHandOver(probe.file);
+  BeginFetchHandOver(probe.file, TimeoutMilliseconds(std::nullopt));  // the default 60 s
   const HANDLE thread = CreateThread(nullptr, kProbeStack, ProbeThread, &probe, STACK_SIZE_PARAM_IS_A_RESERVATION,
                                      nullptr);
   if (!thread) {
