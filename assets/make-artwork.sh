@@ -27,12 +27,13 @@ convert -size 128x128 xc:none \
 convert "$work/icon.png" -type TrueColorAlpha "$out/parvane.ico"
 
 # Banner: a dark red to black band with the program's name and a row of
-# small butterflies on the right.
+# small butterflies along the top of its right part; below them, on the
+# black, the window draws its query status.
 convert -size 79x911 gradient:'#8b0000-#000000' -rotate -90 \
   -font "$font" -fill '#ffd54f' -pointsize 40 -gravity west -annotate +24+0 'Parvane' \
   -fill '#ffffff' -pointsize 18 -annotate +210+8 'Corvent prize list' \
   -fill '#ff5252' -stroke '#ffffff' -strokewidth 1 -gravity northwest \
-  -draw 'ellipse 760,30 14,10 0,360' -draw 'ellipse 788,30 14,10 0,360' \
-  -draw 'ellipse 820,50 10,8 0,360' -draw 'ellipse 840,50 10,8 0,360' \
-  -draw 'ellipse 866,26 8,6 0,360' -draw 'ellipse 882,26 8,6 0,360' \
+  -draw 'ellipse 760,18 14,10 0,360' -draw 'ellipse 788,18 14,10 0,360' \
+  -draw 'ellipse 820,24 10,8 0,360' -draw 'ellipse 840,24 10,8 0,360' \
+  -draw 'ellipse 866,14 8,6 0,360' -draw 'ellipse 882,14 8,6 0,360' \
   -quality 90 "$out/banner.jpg"

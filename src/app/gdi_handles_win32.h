@@ -1,6 +1,7 @@
 #pragma once
-// Owning wrappers for the window's fonts, brush, icon and popup menu: each
-// releases its handle in one place, cannot be copied and can be moved.
+// Owning wrappers for the window's fonts, brush, icon, popup menu and
+// shortcut-key table: each releases its handle in one place, cannot be
+// copied and can be moved.
 
 #include <windows.h>
 
@@ -19,5 +20,6 @@ using FontHandle = OwnedHandle<HFONT, detail::DeleteTypedGdiObject<HFONT>>;
 using BrushHandle = OwnedHandle<HBRUSH, detail::DeleteTypedGdiObject<HBRUSH>>;
 using IconHandle = OwnedHandle<HICON, DestroyIcon>;
 using MenuHandle = OwnedHandle<HMENU, DestroyMenu>;
+using AcceleratorHandle = OwnedHandle<HACCEL, DestroyAcceleratorTable>;
 
 }  // namespace parvane

@@ -1,17 +1,21 @@
-// MainWindow: creation, one handler per message, the report log and the
-// prize list.
+// MainWindow: creation, one handler per message, the report log, the prize
+// list, the query status and the shortcut keys.
 #include "app/main_window_win32.h"
 
 #include <commctrl.h>
 
+#include <iterator>
 #include <vector>
 
 #include "anim/loading_presenter_win32.h"
 #include "app/app_resources.h"
 #include "app/app_texts.h"
 #include "app/banner_image_win32.h"
+#include "app/clipboard_win32.h"
+#include "app/copied_rows.h"
 #include "app/menu_definition.h"
 #include "app/prize_rows.h"
+#include "app/query_status_view_win32.h"
 
 namespace parvane {
 
@@ -25,8 +29,17 @@ constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
+// The banner box, and the query status inside its lower right part.
+constexpr RECT kBannerBox = {8, 416, 8 + 616, 416 + 56};
+constexpr int kStatusInset = 8;
+constexpr int kStatusWidth = 360;
+constexpr int kStatusHeight = 20;
+constexpr int kStatusLeft = kBannerBox.right - kStatusInset - kStatusWidth;
+constexpr int kStatusTop = kBannerBox.bottom - kStatusInset - kStatusHeight;
+
 // Place, size, kind and look of each control, in client coordinates.
-// ReportLog and QueryButton lie right of the client area on purpose.
+// ReportLog and QueryButton lie right of the client area on purpose. The
+// query status comes last: it lies over the banner and draws itself there.
 struct ControlLayout {
   int id;
   const char* windowClass;
@@ -41,10 +54,19 @@ constexpr ControlLayout kControls[] = {
     {kSiteLabelLeftId, "STATIC", texts::kSiteLabelLeft, SS_LEFT | SS_CENTERIMAGE, 0, 8, 392, 128, 24},
     {kSiteAddressBoxId, "EDIT", texts::kSiteAddress, ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 136, 392, 384, 24},
     {kSiteLabelRightId, "STATIC", texts::kSiteLabelRight, SS_LEFT | SS_CENTERIMAGE, 0, 520, 392, 104, 24},
-    {kBannerPictureId, "STATIC", "", WS_BORDER | SS_OWNERDRAW, 0, 8, 416, 616, 56},
+    {kBannerPictureId, "STATIC", "", WS_BORDER | SS_OWNERDRAW, 0, kBannerBox.left, kBannerBox.top,
+     kBannerBox.right - kBannerBox.left, kBannerBox.bottom - kBannerBox.top},
     {kReportLogId, "EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
      WS_EX_CLIENTEDGE, 776, 224, 416, 128},
     {kQueryButtonId, "BUTTON", texts::kQueryButton, BS_PUSHBUTTON, 0, 736, 192, 64, 48},
+    {kQueryStatusId, "STATIC", "", SS_OWNERDRAW, 0, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight},
+};
+
+// F5 gives the refresh command, the one the popup menu gives.
+constexpr int kF5 = 0x74;
+static_assert(kF5 == VK_F5);
+ACCEL kShortcutKeys[] = {
+    {FVIRTKEY, kF5, kRefreshMenuItemId},
 };
 
 struct ListColumn {
@@ -65,6 +87,37 @@ FontHandle CreateSimSun(int characterHeight) {
 }
 
 void SetFont(HWND control, HGDIOBJ font) { SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
+
+Text WindowTextOf(HWND window) {
+  const int length = GetWindowTextLengthA(window);
+  Text text(static_cast<size_t>(length) + 1, '\0');
+  const int copied = GetWindowTextA(window, text.data(), length + 1);
+  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+  return text;
+}
+
+// A child's client area in the coordinates of another window's client area.
+RECT ClientAreaIn(HWND child, HWND other) {
+  RECT area{};
+  GetClientRect(child, &area);
+  MapWindowPoints(child, other, reinterpret_cast<POINT*>(&area), 2);
+  return area;
+}
+
+// The texts of the columns of one list item.
+TextArray ListItemTexts(HWND list, int item, int columns) {
+  TextArray cells;
+  for (int column = 0; column < columns; ++column) {
+    char buffer[1024] = {};
+    LVITEMA cell{};
+    cell.iSubItem = column;
+    cell.pszText = buffer;
+    cell.cchTextMax = sizeof buffer;
+    SendMessageA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&cell));
+    cells.push_back(buffer);
+  }
+  return cells;
+}
 
 MainWindow* g_current = nullptr;
 
@@ -156,6 +209,7 @@ bool MainWindow::OnCreate() {
   blackBrush_.reset(CreateSolidBrush(kBlack));
   if (!CreateControls()) return false;
   SetUpIcon();
+  shortcutKeys_.reset(CreateAcceleratorTableA(kShortcutKeys, static_cast<int>(std::size(kShortcutKeys))));
   return true;
 }
 
@@ -174,6 +228,7 @@ bool MainWindow::CreateControls() {
   bannerPicture_ = GetDlgItem(hwnd_, kBannerPictureId);
   reportLog_ = GetDlgItem(hwnd_, kReportLogId);
   queryButton_ = GetDlgItem(hwnd_, kQueryButtonId);
+  queryStatus_ = GetDlgItem(hwnd_, kQueryStatusId);
 
   const HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
   SetUpPrizeList();
@@ -183,6 +238,7 @@ bool MainWindow::CreateControls() {
   SetFont(siteAddressBox_, addressFont_.get());
   SetFont(reportLog_, guiFont);
   SetFont(queryButton_, guiFont);
+  SetFont(queryStatus_, labelFont_.get());
   // Lift the edit control's default limit of about 30,000 characters: the log only grows.
   SendMessageA(reportLog_, EM_SETLIMITTEXT, 0, 0);
 
@@ -240,7 +296,12 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
 }
 
 void MainWindow::OnNotify(const NMHDR& header) {
-  if (header.hwndFrom == prizeList_ && header.code == static_cast<UINT>(NM_RCLICK)) OnPrizeListRightClick();
+  if (header.hwndFrom != prizeList_) return;
+  if (header.code == static_cast<UINT>(NM_RCLICK)) {
+    OnPrizeListRightClick();
+  } else if (header.code == static_cast<UINT>(LVN_KEYDOWN)) {
+    OnPrizeListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
+  }
 }
 
 LRESULT MainWindow::OnControlColorStatic(HDC dc, HWND control) {
@@ -262,8 +323,19 @@ LRESULT MainWindow::OnControlColorEdit(HDC dc, HWND control) {
 }
 
 void MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
-  // The banner picture box is drawn here: the picture stretched over the whole box.
-  if (item.hwndItem == bannerPicture_) DrawImageStretched(item.hDC, item.rcItem, banner_);
+  if (item.hwndItem == bannerPicture_) {
+    // The picture stretched over the whole box, less the part under the
+    // query status, which paints that part itself: whichever of the two is
+    // painted last, the status text stays.
+    const RECT status = ClientAreaIn(queryStatus_, bannerPicture_);
+    const int saved = SaveDC(item.hDC);
+    ExcludeClipRect(item.hDC, status.left, status.top, status.right, status.bottom);
+    DrawImageStretched(item.hDC, item.rcItem, banner_);
+    RestoreDC(item.hDC, saved);
+  } else if (item.hwndItem == queryStatus_) {
+    DrawQueryStatus(item.hDC, item.rcItem, ClientAreaIn(bannerPicture_, queryStatus_), banner_, labelFont_.get(),
+                    WindowTextOf(queryStatus_));
+  }
 }
 
 void MainWindow::OnPrizeListRightClick() {
@@ -276,6 +348,28 @@ void MainWindow::OnPrizeListRightClick() {
   GetCursorPos(&cursor);
   // The choice arrives as WM_COMMAND once the menu has closed.
   TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON, cursor.x + 3, cursor.y + 3, 0, hwnd_, nullptr);
+}
+
+void MainWindow::OnPrizeListKeyDown(WORD key) {
+  const bool control = GetKeyState(VK_CONTROL) < 0;
+  if (control && key == 'C') OnPrizeListCopy();
+}
+
+void MainWindow::OnPrizeListCopy() {
+  std::vector<TextArray> rows;
+  for (int item = ListView_GetNextItem(prizeList_, -1, LVNI_SELECTED); item >= 0;
+       item = ListView_GetNextItem(prizeList_, item, LVNI_SELECTED)) {
+    rows.push_back(ListItemTexts(prizeList_, item, static_cast<int>(std::size(kPrizeColumns))));
+  }
+  if (!rows.empty()) PutTextOnClipboard(hwnd_, CopiedRowsText(rows));
+}
+
+bool MainWindow::TranslateShortcutKeys(MSG& message) {
+  MainWindow* const window = Current();
+  if (!window || !window->shortcutKeys_) return false;
+  const HWND hwnd = window->hwnd_;
+  if (message.hwnd != hwnd && !IsChild(hwnd, message.hwnd)) return false;
+  return TranslateAcceleratorA(hwnd, window->shortcutKeys_.get(), &message) != 0;
 }
 
 void MainWindow::OnRefreshSelected() {
@@ -296,13 +390,7 @@ void MainWindow::AppendToReportLog(const Text& text) {
   SendMessageA(reportLog_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
-Text MainWindow::ReportLogText() const {
-  const int length = GetWindowTextLengthA(reportLog_);
-  Text text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(reportLog_, text.data(), length + 1);
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return text;
-}
+Text MainWindow::ReportLogText() const { return WindowTextOf(reportLog_); }
 
 void MainWindow::RebuildPrizeList() {
   // One repaint for the whole list, not one per row.
@@ -329,12 +417,22 @@ void MainWindow::RebuildPrizeList() {
   InvalidateRect(prizeList_, nullptr, TRUE);
 }
 
+void MainWindow::ShowQueryStatus(const Text& text) {
+  SetWindowTextA(queryStatus_, text.c_str());
+  // Painted with the next paint messages, which the fetch's wait dispatches too.
+  InvalidateRect(queryStatus_, nullptr, FALSE);
+}
+
 void AppendToReportLog(const Text& text) {
   if (MainWindow* window = MainWindow::Current()) window->AppendToReportLog(text);
 }
 
 void RebuildPrizeList() {
   if (MainWindow* window = MainWindow::Current()) window->RebuildPrizeList();
+}
+
+void ShowQueryStatus(const Text& text) {
+  if (MainWindow* window = MainWindow::Current()) window->ShowQueryStatus(text);
 }
 
 }  // namespace parvane

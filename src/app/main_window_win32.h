@@ -1,7 +1,7 @@
 #pragma once
 // MainWindow: the program's only top-level window, with the prize list, the
-// site address row, the banner, the off-screen report log and query button,
-// and the list's popup menu. The window owns its controls and the report log
+// site address row, the banner with the query status over it, the off-screen
+// report log and query button, the list's popup menu and the window's keys. The window owns its controls and the report log
 // for as long as it exists.
 
 #include <windows.h>
@@ -21,6 +21,7 @@ enum MainWindowControl : int {
   kBannerPictureId,
   kReportLogId,
   kQueryButtonId,
+  kQueryStatusId,
 };
 
 // What the window's events run. Start-up passes the skin installation and the
@@ -57,6 +58,12 @@ class MainWindow {
   Text ReportLogText() const;
   // Refills the prize list from the whole report log, one row per line.
   void RebuildPrizeList();
+  // Puts the text into the query status over the banner.
+  void ShowQueryStatus(const Text& text);
+
+  // The window's shortcut keys, for SetMessagePreview: F5 anywhere in the
+  // main window gives the refresh command. True when it took the message.
+  static bool TranslateShortcutKeys(MSG& message);
 
  private:
   explicit MainWindow(const MainWindowActions& actions) : actions_(actions) {}
@@ -75,6 +82,8 @@ class MainWindow {
   void OnDrawItem(const DRAWITEMSTRUCT& item);
 
   void OnPrizeListRightClick();
+  void OnPrizeListKeyDown(WORD key);
+  void OnPrizeListCopy();
   void OnRefreshSelected();
   void OnQueryButtonClicked();
 
@@ -92,17 +101,20 @@ class MainWindow {
   HWND bannerPicture_ = nullptr;
   HWND reportLog_ = nullptr;
   HWND queryButton_ = nullptr;
+  HWND queryStatus_ = nullptr;
 
   FontHandle labelFont_;
   FontHandle addressFont_;
   BrushHandle blackBrush_;
   DecodedImage banner_;
   IconHandle icon_;
+  AcceleratorHandle shortcutKeys_;
 };
 
 // The report log and the prize list for the prize query: they act on the
 // current main window and do nothing once it has been destroyed.
 void AppendToReportLog(const Text& text);
 void RebuildPrizeList();
+void ShowQueryStatus(const Text& text);
 
 }  // namespace parvane

@@ -1,10 +1,15 @@
 // The prize query: fetch the service's reply, cut the three values of every
-// prize out of it, append one report line per prize to the report log and
-// rebuild the prize list from the whole log.
+// prize out of it, append one report line per prize to the report log,
+// rebuild the prize list from the whole log, and tell in the query status
+// what the query is doing and then what it got.
 #include "app/prize_query_win32.h"
+
+#include <windows.h>
 
 #include "app/main_window_win32.h"
 #include "app/prize_texts.h"
+#include "app/query_outcome.h"
+#include "app/query_status_text.h"
 #include "app/report_lines.h"
 #include "app/service_address.h"
 #include "match/extract_between.h"
@@ -12,12 +17,28 @@
 
 namespace parvane {
 
+namespace {
+
+ClockTime LocalClockTime() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  return {now.wHour, now.wMinute, now.wSecond};
+}
+
+}  // namespace
+
 void PrizeQuery() {
+  ShowQueryStatus(QueryWaitingText(LocalClockTime()));
+
   // Every fetch option at its default; the reply is read as system code page
-  // text without conversion. The fetch dispatches window messages while it
-  // waits, so a refresh can run a whole nested query here.
+  // text without conversion. The response headers are read back only for
+  // their status line: the fetch fetches them whether asked or not. The
+  // fetch dispatches window messages while it waits, so a refresh can run a
+  // whole nested query here, status included.
   Text url = ServiceAddress();
-  const Text reply = ToText(FetchPage(url));
+  Text responseHeaders;
+  const Text reply = ToText(FetchPage(url, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                      std::nullopt, &responseHeaders));
 
   TextArray names;
   TextArray remaining;
@@ -29,10 +50,12 @@ void PrizeQuery() {
   // The lines go into the log as one text, the same log as line by line,
   // with one append instead of one per prize. Once the window has been
   // closed during the fetch, these do nothing.
-  Text lines;
-  for (const Text& line : ReportLines(names, remaining, totals)) lines += line;
-  if (!lines.empty()) AppendToReportLog(lines);
+  const TextArray lines = ReportLines(names, remaining, totals);
+  Text joined;
+  for (const Text& line : lines) joined += line;
+  if (!joined.empty()) AppendToReportLog(joined);
   RebuildPrizeList();
+  ShowQueryStatus(QueryOutcomeText(LocalClockTime(), OutcomeOfQuery(reply, responseHeaders, lines.size())));
 }
 
 }  // namespace parvane

@@ -9,6 +9,7 @@
 #include "app/run_directory_win32.h"
 #include "app/user_interface_win32.h"
 #include "skin/install_skin_win32.h"
+#include "text/events_win32.h"
 #include "text/fatal_error.h"
 #include "text/fatal_error_win32.h"
 
@@ -20,10 +21,7 @@ namespace {
 // it is destroyed.
 int RunMessageLoop() {
   MSG message{};
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) HandOnMessage(message);
   return static_cast<int>(message.wParam);
 }
 
@@ -50,6 +48,8 @@ int ProgramStart() {
   MainWindow* const window = MainWindow::Create({InstallSkin, PrizeQuery});
   if (!window) RaiseFatalError(0, texts::kMainWindowFailed);
   const HWND hwnd = window->hwnd();
+  // Its shortcut keys, in this loop and in the fetch's wait alike.
+  SetMessagePreview(MainWindow::TranslateShortcutKeys);
 
   // 5. The creation event runs to its end before the window is shown: the
   //    skin, then the first prize query.

@@ -5,6 +5,10 @@
 
 namespace parvane {
 
+namespace {
+MessagePreview g_preview = nullptr;
+}  // namespace
+
 uint32_t Uptime() { return GetTickCount(); }
 
 void ProcessEvents() {
@@ -18,9 +22,16 @@ void ProcessEvents() {
       PostQuitMessage(static_cast<int>(msg.wParam));
       return;
     }
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    HandOnMessage(msg);
   }
+}
+
+void SetMessagePreview(MessagePreview preview) { g_preview = preview; }
+
+void HandOnMessage(MSG& message) {
+  if (g_preview && g_preview(message)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
 }
 
 }  // namespace parvane

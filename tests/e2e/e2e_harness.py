@@ -1,6 +1,7 @@
 """What the end-to-end tests share: the paths they were given, the program
 under Wine, the probe that reads its window, the stand-in service, a person's
-mouse and keys (xdotool), and the rows the stand-in's replies must give.
+mouse and keys (xdotool), the clipboard (xclip), the rows the stand-in's
+replies must give and the query status texts.
 
 Every wait polls its condition with a bound; nothing sleeps to pass.
 """
@@ -68,6 +69,39 @@ def batch_number(rows):
     return None
 
 
+# ---- the query status over the banner: "HH:MM:SS " and one of these
+
+WAITING = "正在查询…"
+NO_PRIZES = "查询完成，回复中没有奖品"
+NO_REPLY = "查询失败：无法连接服务器"
+TIMED_OUT = "查询失败：服务器 60 秒未答复"
+
+
+def prizes(n):
+    return "查询完成，%d 项奖品" % n
+
+
+def server_returned(status):
+    return "查询失败：服务器返回 %s" % status
+
+
+def seconds_of_day(clock):
+    hours, minutes, seconds = (int(part) for part in clock.split(":"))
+    return hours * 3600 + minutes * 60 + seconds
+
+
+def clock_now():
+    return time.strftime("%H:%M:%S")
+
+
+def clock_within(clock, first, last):
+    """Whether the clock time lies from first to last (a second of slack
+    either side), midnight included."""
+    day = 24 * 3600
+    start = (seconds_of_day(first) - 1) % day
+    return (seconds_of_day(clock) - start) % day <= (seconds_of_day(last) + 1 - start) % day
+
+
 # ---- the probe
 
 class State:
@@ -84,10 +118,19 @@ class State:
         self.complete = data.get("complete", False)
         self.rows = [tuple(bytes.fromhex(cell).decode("gbk") for cell in row) for row in data.get("rows", [])]
         self.log = bytes.fromhex(data.get("log", "")).decode("gbk", "replace")
+        status = bytes.fromhex(data.get("status", "")).decode("gbk", "replace")
+        # "HH:MM:SS wording" split in two; the clock is None when the text has no such start.
+        clock, _, wording = status.partition(" ")
+        valid = len(clock) == 8 and clock[2] == clock[5] == ":" and clock.replace(":", "").isdigit()
+        self.status_clock, self.status = (clock, wording) if valid else (None, status)
+        self.status_place = data.get("status_place")
+        self.banner_place = data.get("banner_place")
+        self.status_visible = data.get("status_visible", False)
+        self.focus = data.get("focus")
 
     def __repr__(self):
-        return "State(found=%s visible=%s count=%s workers=%s rows=%s)" % (
-            self.found, self.visible, self.count, self.workers, self.rows)
+        return "State(found=%s visible=%s count=%s workers=%s status=%s %s rows=%s)" % (
+            self.found, self.visible, self.count, self.workers, self.status_clock, self.status, self.rows)
 
 
 def probe(*args, bound=120):
@@ -119,6 +162,11 @@ def refresh():
 def wait_for_rows(count, bound=30):
     return poll(lambda: (lambda s: s if s.found and s.count == count and s.complete else None)(state()), bound,
                 what="%d rows" % count)
+
+
+def wait_for_status(wording, bound=30):
+    return poll(lambda: (lambda s: s if s.found and s.status == wording else None)(state()), bound,
+                what="the status %r" % wording)
 
 
 def wait_shown(bound=60):
@@ -174,6 +222,19 @@ def choose_refresh_from_menu(at=None):
     xdotool("key", "Down", "Return")
     poll(lambda: not state().menu, 15, what="the popup menu to close")
     return at, shown.menu
+
+
+def click(at, button="1"):
+    xdotool("mousemove", str(at[0]), str(at[1]))
+    xdotool("click", button)
+
+
+def clipboard_text():
+    """The clipboard's text as X clients get it (UTF8_STRING), or None while
+    nothing offers it."""
+    done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"], env=ENV,
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=15)
+    return done.stdout.decode("utf-8") if done.returncode == 0 else None
 
 
 # ---- the stand-in service (tools/prize_service.py)

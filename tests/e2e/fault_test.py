@@ -1,14 +1,16 @@
 """The real program under Wine against a service that misbehaves
 (fault_service.py): for each fault the program keeps working, loses none of
-the rows it had, and ends cleanly (exit code 0, no crash). Also the waits: a
-slow first reply, the window closed while a refresh waits, and a refresh
-chosen while another query waits."""
+the rows it had, says in its query status what the query got, and ends
+cleanly (exit code 0, no crash). Also the waits: a slow first reply, the
+window closed while a refresh waits, and a refresh chosen while another
+query waits, with the status meanwhile."""
 import threading
 import unittest
 
 import e2e_harness
-from e2e_harness import (Program, batch, batch_number, choose_refresh_from_menu, poll, refresh, state,
-                         wait_for_rows, wait_shown)
+from e2e_harness import (NO_PRIZES, NO_REPLY, TIMED_OUT, WAITING, Program, batch, batch_number,
+                         choose_refresh_from_menu, clock_now, clock_within, poll, prizes, refresh, server_returned,
+                         state, wait_for_rows, wait_for_status, wait_shown)
 from fault_service import FaultService
 
 
@@ -46,10 +48,12 @@ class FaultTest(unittest.TestCase):
             self.assertTrue(s.found)
             self.assertFalse(s.visible, "the window shows before its first reply arrived")
             self.assertEqual(s.count, 0)
+            self.assertEqual(s.status, WAITING)
         self.service.release()
         shown = wait_shown()
-        # By the time it shows, the list holds the reply's rows.
+        # By the time it shows, the list holds the reply's rows and the status says so.
         self.assertEqual(shown.rows, batch(0))
+        self.assertEqual(shown.status, prizes(8))
         self.close_cleanly()
 
     def test_no_answer_at_start_shows_the_window_after_the_time_out_with_an_empty_list(self):
@@ -60,6 +64,7 @@ class FaultTest(unittest.TestCase):
         self.assertFalse(state().visible)
         shown = wait_shown(bound=90)
         self.assertEqual((shown.count, shown.rows, shown.log), (0, [], ""))
+        self.assertEqual(shown.status, TIMED_OUT)
         self.assertEqual(len(self.service.requests()), 1)
         # The late answer reaches nothing; the window works on.
         self.service.set_fault("normal")
@@ -97,14 +102,33 @@ class FaultTest(unittest.TestCase):
         self.assertEqual(s.log, "".join("%s %s %s\r\n" % row for row in s.rows))
         self.close_cleanly()
 
+    def test_status_reads_waiting_then_the_nested_outcome_then_the_waiting_querys(self):
+        self.start_with_eight_rows()
+        self.service.set_fault("hold")
+        choose_refresh_from_menu()  # the outer query: its reply is held
+        poll(lambda: len(self.requests_of("hold")) == 1, 30, what="the outer request")
+        s = wait_for_status(WAITING)
+        self.assertEqual((s.rows, s.workers), (batch(0), 1))
+        self.service.set_fault("nomarkers")
+        choose_refresh_from_menu()  # nested, answered at once without prizes
+        s = wait_for_status(NO_PRIZES)
+        self.assertEqual((s.rows, s.workers), (batch(0), 1), "the outer query no longer waits")
+        self.service.release()
+        s = wait_for_rows(16)
+        self.assertEqual(s.rows, batch(0) + batch(1))
+        self.assertEqual(wait_for_status(prizes(8)).rows, batch(0) + batch(1))
+        self.close_cleanly()
+
     # ---- the fault matrix: a refresh meets the fault
 
-    def check_fault(self, fault, added, during=None):
+    def check_fault(self, fault, added, outcome, during=None):
         """Starts with eight rows, refreshes against `fault`; the rows before
-        stay and exactly added(request) come after them. Then the service
+        stay and exactly added(request) come after them, and the status tells
+        the outcome with the time the refresh ended. Then the service
         behaves again and a refresh adds a whole reply. during(), if given,
         runs while the faulty refresh is still waiting."""
         before = self.start_with_eight_rows().rows
+        started = clock_now()
         if fault == "refused":
             self.service.stop()
         else:
@@ -126,6 +150,8 @@ class FaultTest(unittest.TestCase):
             self.assertGreaterEqual(len(requests), 1, "the fault was never asked")
         expected = before + added(requests[0] if requests else None)
         self.assertEqual(s.rows, expected)
+        self.assertEqual(s.status, outcome)
+        self.assertTrue(clock_within(s.status_clock, started, clock_now()), s.status_clock)
 
         if fault == "refused":
             self.service.start()
@@ -134,45 +160,47 @@ class FaultTest(unittest.TestCase):
         self.assertEqual(s.rows[: len(expected)], expected)
         self.assertEqual(len(s.rows), len(expected) + 8)
         self.assertIsNotNone(batch_number(s.rows[len(expected):]), s.rows[len(expected):])
+        self.assertEqual(s.status, prizes(8))
         self.close_cleanly()
         return requests
 
     def test_reply_without_markers_adds_nothing(self):
-        self.check_fault("nomarkers", lambda request: [])
+        self.check_fault("nomarkers", lambda request: [], NO_PRIZES)
 
     def test_empty_reply_adds_nothing(self):
-        self.check_fault("empty", lambda request: [])
+        self.check_fault("empty", lambda request: [], NO_PRIZES)
 
     def test_error_page_adds_nothing(self):
-        self.check_fault("error", lambda request: [])
+        self.check_fault("error", lambda request: [], server_returned(500))
 
     def test_refused_connection_adds_nothing(self):
-        self.check_fault("refused", lambda request: [])
+        self.check_fault("refused", lambda request: [], NO_REPLY)
 
     def test_connection_closed_mid_body_keeps_the_prizes_that_arrived_whole(self):
         # The body ends after the third prize: those three are what arrived.
-        self.check_fault("cut", lambda request: batch(request.query)[:3])
+        self.check_fault("cut", lambda request: batch(request.query)[:3], prizes(3))
 
     def test_64_mib_body_is_read_to_its_end(self):
         # The prizes stand at the very end of 64 MiB.
-        self.check_fault("huge", lambda request: batch(request.query))
+        self.check_fault("huge", lambda request: batch(request.query), prizes(8))
 
     def test_8_kib_of_headers_are_read_past(self):
-        self.check_fault("bigheaders", lambda request: batch(request.query))
+        self.check_fault("bigheaders", lambda request: batch(request.query), prizes(8))
 
     def test_byte_1a_in_the_headers_is_read_past(self):
-        self.check_fault("ctrlz", lambda request: batch(request.query))
+        self.check_fault("ctrlz", lambda request: batch(request.query), prizes(8))
 
     def test_redirect_loop_ends_after_ten_hops_and_adds_nothing(self):
         # The first request and ten redirects, then the query ends (long
-        # before the 60 s time-out: check_fault's refresh is bounded) and no
-        # request follows it.
-        requests = self.check_fault("redirectloop", lambda request: [])
+        # before the 60 s time-out: check_fault's refresh is bounded) with the
+        # last reply's status, and no request follows it.
+        requests = self.check_fault("redirectloop", lambda request: [], server_returned(302))
         self.assertEqual(len(requests), 11)
         self.assertEqual(self.service.requests()[-1].fault, "normal", "a redirect was asked after the query ended")
 
     def test_https_with_an_untrusted_certificate_gives_no_body(self):
-        self.check_fault("untrusted", lambda request: [])
+        # The last reply the platform saw is the redirect to the refused server.
+        self.check_fault("untrusted", lambda request: [], server_returned(302))
         counts = self.service.tls().counts()
         self.assertGreaterEqual(counts["connections"], 1, "the redirect to HTTPS was not followed")
         self.assertEqual(counts["requests"], 0, "a request went out over the untrusted connection")

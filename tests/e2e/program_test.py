@@ -1,17 +1,24 @@
 """The real program under Wine against the stand-in service
-(tools/prize_service.py): the rows after start, the request on the wire, a
-refresh chosen from the popup menu as a person would, and first replies that
-carry no prizes."""
+(tools/prize_service.py): the rows and the query status after start, the
+request on the wire, a refresh chosen from the popup menu or with F5 as a
+person would, Ctrl+C on the list, and first replies that carry no prizes."""
 import unittest
 
-from e2e_harness import (FIRST_BATCH, SERVICE_PORT, Program, StandIn, batch, choose_refresh_from_menu, refresh,
-                         state, wait_for_rows, wait_shown)
+from e2e_harness import (FIRST_BATCH, NO_PRIZES, NO_REPLY, SERVICE_PORT, Program, StandIn, batch,
+                         choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within, poll, prizes,
+                         refresh, server_returned, state, wait_for_rows, wait_shown, xdotool)
 
 SERVICE_PATH = "/cola/lotteryquery?component_id=1690,1680,1681,1682,1686,1688,1689,1690&callback"
 AGENT = ("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727; .NET CLR 3.0.04506.648; "
          ".NET CLR 3.5.21022)")
 ACCEPT = ("Accept: image/gif, image/bmp, image/x-xbitmap, image/jpeg, image/pjpeg, application/x-shockwave-flash, "
           "application/vnd.ms-excel, application/vnd.ms-powerpoint, application/msword, */*")
+
+
+# Control ids (src/app/main_window_win32.h) and the banner box in client coordinates.
+PRIZE_LIST_ID = 101
+SITE_ADDRESS_BOX_ID = 103
+BANNER_BOX = [8, 416, 8 + 616, 416 + 56]
 
 
 def log_of(rows):
@@ -43,7 +50,17 @@ class ProgramTest(unittest.TestCase):
 
     def test_start_shows_the_eight_prizes_of_the_reply(self):
         self.stand_in()
+        before = clock_now()
         shown = self.start_program()
+        # The first query's outcome is in place by the time the window shows,
+        # in a control that lies inside the banner box and shows too.
+        self.assertEqual(shown.status, prizes(8))
+        self.assertTrue(clock_within(shown.status_clock, before, clock_now()), shown.status_clock)
+        self.assertEqual(shown.banner_place, BANNER_BOX)
+        left, top, right, bottom = shown.status_place
+        self.assertTrue(BANNER_BOX[0] <= left < right <= BANNER_BOX[2], shown.status_place)
+        self.assertTrue(BANNER_BOX[1] <= top < bottom <= BANNER_BOX[3], shown.status_place)
+        self.assertTrue(shown.status_visible)
         s = wait_for_rows(8)
         self.assertEqual(s.rows, FIRST_BATCH)
         # The rows come from the report log: one line per prize, as extracted.
@@ -87,11 +104,46 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(len(service.requests()), 3)
         self.close_cleanly()
 
+    def test_f5_refreshes_wherever_the_focus_is(self):
+        service = self.stand_in()
+        self.start_program()
+        s = wait_for_rows(8)
+        left, top = s.list_rect[:2]
+        client = (left - 8, top - 8)  # the list lies at 8, 8 of the client area
+        spots = [
+            ("the list, on its first row", PRIZE_LIST_ID, (left + 60, top + 30)),
+            ("the site address box", SITE_ADDRESS_BOX_ID, (client[0] + 136 + 192, client[1] + 392 + 12)),
+        ]
+        for queries, (where, focus, at) in enumerate(spots, start=2):
+            with self.subTest(focus=where):
+                click(at)
+                poll(lambda: state().focus == focus, 15, what="the focus on " + where)
+                xdotool("key", "F5")
+                s = wait_for_rows(8 * queries)
+                self.assertEqual(s.rows, sum((batch(query) for query in range(queries)), []))
+                self.assertEqual(s.status, prizes(8))
+        self.assertEqual(len(service.requests()), 3)
+        self.close_cleanly()
+
+    def test_ctrl_c_on_the_list_copies_the_selected_row(self):
+        self.stand_in()
+        self.start_program()
+        s = wait_for_rows(8)
+        left, top = s.list_rect[:2]
+        click((left + 60, top + 30))  # selects the first row
+        poll(lambda: state().focus == PRIZE_LIST_ID, 15, what="the focus on the list")
+        xdotool("key", "ctrl+c")
+        copied = poll(clipboard_text, 15, what="text on the clipboard")
+        self.assertEqual(copied, "\t".join(FIRST_BATCH[0]))
+        self.close_cleanly()
+
     def test_first_reply_without_prizes_leaves_the_list_empty_and_the_window_usable(self):
-        for mode in ["nomarkers", "empty", "error", "refused"]:
+        outcomes = {"nomarkers": NO_PRIZES, "empty": NO_PRIZES, "error": server_returned(500), "refused": NO_REPLY}
+        for mode, outcome in outcomes.items():
             with self.subTest(mode=mode):
                 service = None if mode == "refused" else self.stand_in("--mode", mode)
-                self.start_program()
+                shown = self.start_program()
+                self.assertEqual(shown.status, outcome)
                 s = state()
                 self.assertEqual((s.count, s.rows, s.log), (0, [], ""))
                 if service:
@@ -101,6 +153,7 @@ class ProgramTest(unittest.TestCase):
                 self.stand_in()
                 s = refresh()
                 self.assertEqual(s.rows, FIRST_BATCH)
+                self.assertEqual(s.status, prizes(8))
                 self.close_cleanly()
                 self.program = None
                 for started in self.services:

@@ -1,7 +1,10 @@
-// Report log lines to prize list rows, including names that hold spaces.
+// Report log lines to prize list rows, including names that hold spaces, and
+// rows back to the text that copying them puts on the clipboard.
 #include "app/prize_rows.h"
 
 #include <gtest/gtest.h>
+
+#include "app/copied_rows.h"
 
 namespace parvane {
 namespace {
@@ -55,6 +58,27 @@ TEST(PrizeRowsFromLog, LoneLineFeedsStayInsideTheLine) {
   const std::vector<TextArray> rows = PrizeRowsFromLog("a\nb 1 2\r\n");
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0], (TextArray{"a\nb", "1", "2"}));
+}
+
+}  // namespace
+}  // namespace parvane
+
+namespace parvane {
+namespace {
+
+TEST(CopiedRowsText, JoinsCellsWithTabAndRowsWithCrLf) {
+  const struct {
+    const char* what;
+    std::vector<TextArray> rows;
+    const char* text;
+  } cases[] = {
+      {"one row, no line end", {{"Cup", "10", "3"}}, "Cup\t10\t3"},
+      {"two rows", {{"Cup", "10", "3"}, {"Big Cup", "20", "0"}}, "Cup\t10\t3\r\nBig Cup\t20\t0"},
+      {"empty cells stay", {{"", "10", ""}}, "\t10\t"},
+      {"GBK name", {{"\xB1\xAD\xD7\xD3", "10", "3"}}, "\xB1\xAD\xD7\xD3\t10\t3"},
+      {"no rows", {}, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CopiedRowsText(c.rows), c.text) << c.what;
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The end-to-end tests' eyes inside Wine: finds the running program's main
 // window from another process and reports what a person would see (whether
-// the window shows, every row of the prize list) and what the program is
-// doing (how many fetch workers run), as one line of JSON. It can also close
+// the window shows, every row of the prize list, the query status over the
+// banner and where it lies, which control has the keyboard focus) and what
+// the program is doing (how many fetch workers run), as one line of JSON. It can also close
 // the window or choose the refresh command the way the popup menu does.
 //
 //   probe state            the report: window found and shown, its place,
-//                          the popup menu if one shows, the rows, the log
+//                          the popup menu if one shows, the rows, the log,
+//                          the status text, its place and the banner's (in
+//                          client coordinates), the focused control's id
 //   probe refresh [ms]     sends the refresh command, the one the popup menu
 //                          gives, and reports once the window has handled it:
 //                          the whole query, fetch included, has then run
@@ -182,6 +185,50 @@ int CountWorkers(DWORD pid, DWORD windowThread) {
   return workers;
 }
 
+// A window's whole text, read across processes with WM_GETTEXT. The wide
+// form keeps to its time bound under Wine; the text goes back to GBK here.
+// ok turns false when a message did not get its answer in time.
+std::string ReadWindowText(HWND control, bool& ok) {
+  DWORD_PTR length = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, kMessageBoundMs, &length)) {
+    ok = false;
+    return {};
+  }
+  std::vector<wchar_t> wide(length + 1, 0);
+  DWORD_PTR copied = 0;
+  if (!SendMessageTimeoutW(control, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(wide.data()), SMTO_BLOCK,
+                           kMessageBoundMs, &copied)) {
+    ok = false;
+    return {};
+  }
+  const int wideLength = static_cast<int>(wcsnlen(wide.data(), wide.size()));
+  const int bytes = WideCharToMultiByte(936, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+  if (bytes > 0) WideCharToMultiByte(936, 0, wide.data(), wideLength, text.data(), bytes, nullptr, nullptr);
+  return text;
+}
+
+// A control's place in its parent's client coordinates.
+std::string ClientRectJson(HWND control) {
+  RECT r{};
+  GetWindowRect(control, &r);
+  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&r), 2);
+  return RectJson(r);
+}
+
+// The id of the control with the keyboard focus in the window's thread, 0
+// for the window itself, -1 for none of its controls.
+int FocusedControlId(HWND window, DWORD windowThread) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(windowThread, &info) || !info.hwndFocus) return -1;
+  if (info.hwndFocus == window) return 0;
+  for (HWND at = info.hwndFocus; at; at = GetParent(at)) {
+    if (GetParent(at) == window) return GetDlgCtrlID(at);
+  }
+  return -1;
+}
+
 // The visible popup menu, if one shows.
 HWND ShownPopupMenu() {
   for (HWND menu = FindWindowExA(nullptr, nullptr, kPopupMenuClass, nullptr); menu;
@@ -209,6 +256,8 @@ std::string Report(HWND window, const char* extra) {
   const DWORD windowThread = GetWindowThreadProcessId(window, &pid);
   const HWND list = GetDlgItem(window, parvane::kPrizeListId);
   const HWND log = GetDlgItem(window, parvane::kReportLogId);
+  const HWND status = GetDlgItem(window, parvane::kQueryStatusId);
+  const HWND banner = GetDlgItem(window, parvane::kBannerPictureId);
   RECT windowRect{}, listRect{};
   GetWindowRect(window, &windowRect);
   if (list) GetWindowRect(list, &listRect);
@@ -220,28 +269,19 @@ std::string Report(HWND window, const char* extra) {
   json += MenuJson();
   json += ",\"window\":" + RectJson(windowRect);
   json += ",\"list\":" + RectJson(listRect);
+  json += ",\"focus\":" + std::to_string(FocusedControlId(window, windowThread));
+  if (status && banner) {
+    json += ",\"status_place\":" + ClientRectJson(status) + ",\"banner_place\":" + ClientRectJson(banner);
+    json += ",\"status_visible\":";
+    json += IsWindowVisible(status) ? "true" : "false";
+  }
 
   const Nudger nudger(window);
-  // The log's whole text. WM_GETTEXT is carried across processes by the
-  // system; the wide form keeps to its time bound under Wine, and the text
-  // goes back to GBK here.
-  std::string logText;
-  bool readAll = log != nullptr;
-  if (log) {
-    DWORD_PTR length = 0;
-    readAll = SendMessageTimeoutW(log, WM_GETTEXTLENGTH, 0, 0, SMTO_BLOCK, kMessageBoundMs, &length) != 0;
-    std::vector<wchar_t> wide(length + 1, 0);
-    DWORD_PTR copied = 0;
-    if (readAll) {
-      readAll = SendMessageTimeoutW(log, WM_GETTEXT, wide.size(), reinterpret_cast<LPARAM>(wide.data()), SMTO_BLOCK,
-                                    kMessageBoundMs, &copied) != 0;
-    }
-    const int wideLength = static_cast<int>(wcsnlen(wide.data(), wide.size()));
-    const int bytes = WideCharToMultiByte(936, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-    logText.resize(static_cast<size_t>(bytes > 0 ? bytes : 0));
-    if (bytes > 0) WideCharToMultiByte(936, 0, wide.data(), wideLength, logText.data(), bytes, nullptr, nullptr);
-  }
+  bool readAll = log != nullptr && status != nullptr;
+  const std::string logText = log ? ReadWindowText(log, readAll) : std::string();
   json += ",\"log\":\"" + Hex(logText) + "\"";
+  const std::string statusText = status ? ReadWindowText(status, readAll) : std::string();
+  json += ",\"status\":\"" + Hex(statusText) + "\"";
 
   DWORD_PTR count = 0;
   if (!list) readAll = false;

@@ -98,6 +98,7 @@ TEST_F(MainWindowTest, EveryControlHasItsKindPlaceSizeAndText) {
       {kBannerPictureId, "Static", {8, 416, 616, 56}, ""},
       {kReportLogId, "Edit", {776, 224, 416, 128}, ""},
       {kQueryButtonId, "Button", {736, 192, 64, 48}, "\xB0\xB4\xC5\xA5"},
+      {kQueryStatusId, "Static", {256, 444, 360, 20}, ""},  // inside the banner box, empty until a query
   };
   for (const ExpectedControl& control : expected) {
     SCOPED_TRACE(control.id);

@@ -1,5 +1,6 @@
 // The shown window as the screen has it: the banner stretched over the whole
-// picture box, and a screenshot saved into the build folder.
+// picture box, the query status drawn on it, and a screenshot saved into the
+// build folder.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,17 @@ RECT ScreenRectOf(HWND window) {
   return rect;
 }
 
+// A control's client area as the screen shows it.
+ScreenShot CaptureClient(HWND control) {
+  RECT client{};
+  GetClientRect(control, &client);
+  POINT origin{0, 0};
+  ClientToScreen(control, &origin);
+  return Capture({origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+}
+
+bool IsLight(COLORREF colour) { return GetRValue(colour) > 200 && GetGValue(colour) > 200 && GetBValue(colour) > 150; }
+
 // Shows the window as start-up does and waits (bounded) until it is drawn.
 void ShowAndPaint(HWND window) {
   ShowWindow(window, SW_SHOWNORMAL);
@@ -92,21 +104,42 @@ void ShowAndPaint(HWND window) {
 
 TEST_F(MainWindowTest, BannerIsStretchedToFillThePictureBox) {
   ShowAndPaint(hwnd_);
-  const HWND banner = Control(kBannerPictureId);
-  RECT client{};
-  GetClientRect(banner, &client);
-  POINT origin{0, 0};
-  ClientToScreen(banner, &origin);
-  const ScreenShot shot = Capture({origin.x, origin.y, origin.x + client.right, origin.y + client.bottom});
+  const ScreenShot shot = CaptureClient(Control(kBannerPictureId));
   // The artwork runs from dark red (139, 0, 0) on the left to black on the
   // right. Drawn at its own size the box would end at about a third of the
   // way to black (red near 45); stretched, the right edge is black.
-  const COLORREF left = shot.At(1, client.bottom - 2);
-  const COLORREF right = shot.At(client.right - 2, client.bottom - 2);
+  const COLORREF left = shot.At(1, shot.height - 2);
+  const COLORREF right = shot.At(shot.width - 2, shot.height - 2);
   EXPECT_GT(GetRValue(left), 110) << std::hex << left;
   EXPECT_LT(GetGValue(left), 40) << std::hex << left;
   EXPECT_LT(GetRValue(right), 20) << std::hex << right;
   EXPECT_LT(GetGValue(right) + GetBValue(right), 40) << std::hex << right;
+}
+
+TEST_F(MainWindowTest, QueryStatusIsDrawnLightWithADarkEdgeOnTheArtwork) {
+  ShowQueryStatus("12:34:56 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "8 \xCF\xEE\xBD\xB1\xC6\xB7");  // 查询完成，8 项奖品
+  ShowAndPaint(hwnd_);
+  const HWND status = Control(kQueryStatusId);
+  const ScreenShot shot = CaptureClient(status);
+  int light = 0;
+  int edged = 0;
+  for (int y = 1; y + 1 < shot.height; ++y) {
+    for (int x = 1; x + 1 < shot.width; ++x) {
+      if (!IsLight(shot.At(x, y))) continue;
+      ++light;
+      // A light text pixel with a dark one beside it: the edge that keeps it readable.
+      if (!IsLight(shot.At(x - 1, y)) || !IsLight(shot.At(x + 1, y))) ++edged;
+    }
+  }
+  EXPECT_GT(light, 100) << "no text drawn";
+  EXPECT_GT(edged, light / 3);
+  // Right-aligned: the text reaches the right end of the control, and the
+  // artwork shows left of it (no light pixels in the left quarter).
+  int lightInLeftQuarter = 0;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width / 4; ++x) lightInLeftQuarter += IsLight(shot.At(x, y)) ? 1 : 0;
+  }
+  EXPECT_EQ(lightInLeftQuarter, 0);
 }
 
 TEST_F(MainWindowTest, ShownWindowIsSavedAsAScreenshot) {

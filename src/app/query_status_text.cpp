@@ -1,0 +1,38 @@
+// Status texts of the prize query, from the GBK wordings in app_texts.h.
+#include "app/query_status_text.h"
+
+#include <cstdio>
+
+#include "app/app_texts.h"
+
+namespace parvane {
+
+namespace {
+
+Text ClockPrefix(ClockTime at) {
+  char prefix[16];
+  std::snprintf(prefix, sizeof prefix, "%02d:%02d:%02d ", at.hour % 100, at.minute % 100, at.second % 100);
+  return prefix;
+}
+
+Text OutcomeWording(const QueryOutcome& outcome) {
+  switch (outcome.kind) {
+    case QueryOutcomeKind::kPrizes:
+      return JoinTexts(texts::kStatusPrizesBefore, std::to_string(outcome.prizes), texts::kStatusPrizesAfter);
+    case QueryOutcomeKind::kNoPrizes: return texts::kStatusNoPrizes;
+    case QueryOutcomeKind::kServerStatus: return JoinTexts(texts::kStatusServerStatus, outcome.status);
+    case QueryOutcomeKind::kTimedOut: return texts::kStatusTimedOut;
+    case QueryOutcomeKind::kNoReply: break;
+  }
+  return texts::kStatusNoReply;
+}
+
+}  // namespace
+
+Text QueryWaitingText(ClockTime startedAt) { return JoinTexts(ClockPrefix(startedAt), texts::kStatusWaiting); }
+
+Text QueryOutcomeText(ClockTime endedAt, const QueryOutcome& outcome) {
+  return JoinTexts(ClockPrefix(endedAt), OutcomeWording(outcome));
+}
+
+}  // namespace parvane

@@ -1,0 +1,22 @@
+#pragma once
+// The wording of the query status that the banner shows: the clock time the
+// query started (while it waits) or ended, then what it got.
+
+#include "app/query_outcome.h"
+#include "text/values.h"
+
+namespace parvane {
+
+// A local time of day.
+struct ClockTime {
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+// "HH:MM:SS 正在查询…"
+Text QueryWaitingText(ClockTime startedAt);
+// "HH:MM:SS " and the outcome's wording, as GBK.
+Text QueryOutcomeText(ClockTime endedAt, const QueryOutcome& outcome);
+
+}  // namespace parvane
