@@ -108,7 +108,9 @@ TEST_F(RequestOptionsTest, RedirectsEndAfterTenHops) {
     EXPECT_EQ(OpenFetchHandOvers(), 0);
     const char* status = c.hops == 10 ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 302 Found\r\n";
     EXPECT_EQ(headers.rfind(status, 0), 0u) << headers;
-    if (c.hops > 10) EXPECT_NE(headers.find("\r\nLocation: /" + std::string(c.name) + "?"), std::string::npos);
+    if (c.hops > 10) {
+      EXPECT_NE(headers.find("\r\nLocation: /" + std::string(c.name) + "?"), std::string::npos);
+    }
   }
 }
 
