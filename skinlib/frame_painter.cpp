@@ -307,10 +307,9 @@ void PaintFrame(HWND hwnd, const Skin& skin, bool active) {
     BitBlt(target.get(), 0, 0, layout.width, stripHeight, memory, 0, 0, SRCCOPY);
     ReleaseCanvas(memory);
   }
-  // The rest of the frame is plain border colour: filled in place.
-  Fill(target.get(), RECT{0, stripHeight, layout.inner.left, layout.height}, skin.border);
-  Fill(target.get(), RECT{layout.inner.right, stripHeight, layout.width, layout.height}, skin.border);
-  Fill(target.get(), RECT{layout.inner.left, layout.inner.bottom, layout.inner.right, layout.height}, skin.border);
+  // The rest of the frame is plain border colour, filled in place (the inner
+  // area is clipped out above).
+  Fill(target.get(), RECT{0, stripHeight, layout.width, layout.height}, skin.border);
 }
 
 void FreeFrameCanvas() { FreeCanvas(canvas); }

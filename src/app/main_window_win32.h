@@ -1,8 +1,8 @@
 #pragma once
 // MainWindow: the program's only top-level window, with the prize list, the
 // site address row, the banner with the query status over it, the off-screen
-// report log and query button, the list's popup menu and the window's keys. The window owns its controls and the report log
-// for as long as it exists.
+// report log and query button, the list's popup menu and the window's keys.
+// The window owns its controls and the report log for as long as it exists.
 
 #include <windows.h>
 

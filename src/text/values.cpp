@@ -167,12 +167,11 @@ bool IsBlankAt(std::string_view text, size_t i) {
   return ByteAt(text, i) == 0x20 || (ByteAt(text, i) == 0xA1 && i + 1 < text.size() && ByteAt(text, i + 1) == 0xA1);
 }
 
-// One character as a number for the case-blind comparison: ASCII letters
-// and the letters of the double-byte area folded to upper case.
-// A character as a number that orders as its bytes do: the first byte above
-// the second, and a character of one byte (a lone lead byte at the end of
-// the text too) before every two-byte character with the same first byte.
-// Letters are folded to upper case first.
+// One character as a number for the case-blind comparison, ordered as its
+// bytes are: the first byte above the second, and a character of one byte (a
+// lone lead byte at the end of the text too) before every two-byte character
+// with the same first byte. ASCII letters and the letters of the double-byte
+// area are folded to upper case first.
 unsigned FoldedChar(std::string_view text, size_t i, size_t width) {
   if (width == 1) return static_cast<unsigned>(AsciiUpper(ByteAt(text, i))) << 9;
   const unsigned lead = ByteAt(text, i), trail = ByteAt(text, i + 1);

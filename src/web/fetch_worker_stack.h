@@ -4,8 +4,8 @@
 // the Wine bench (scripts/bench-wine.sh --only fetch, the "worker peak
 // stack" lines): see docs/performance.md. The reserve keeps a wide margin
 // over the deepest use seen, for both the 32-bit and the 64-bit program.
-// A smaller reserve makes the thread cheaper to start under Wine, which
-// commits the whole reserve of a new thread.
+// On Windows the thread gets this reserve; Wine 8 gives every thread at
+// least 1 MiB whatever is asked, so there it changes nothing.
 
 #include <cstddef>
 
