@@ -1,5 +1,5 @@
-// The look on live windows. Each dressed window carries our subclass
-// procedure (comctl32 SetWindowSubclass); the procedure draws the frame and
+// The look on live windows. Each dressed window carries our procedure in
+// front of its own (window_chain.h); the procedure draws the frame and
 // caption, fills the background in the face colour where the window would
 // show the system's face colour, and passes everything else on, so moving,
 // closing and the controls behave as before.
@@ -9,14 +9,12 @@
 #include "dressed_windows.h"
 
 #include <windows.h>
-#include <commctrl.h>
-
 #include "frame_painter.h"
+#include "window_chain.h"
 
 namespace skinh {
 namespace {
 
-constexpr UINT_PTR kSubclassId = 0x534B4E48;  // "SKNH"
 // Undocumented messages with which themed DefWindowProc draws the caption
 // itself (after SetWindowText and the like); answered for dressed frames.
 constexpr UINT kNcUahDrawCaption = 0x00AE;
@@ -31,31 +29,10 @@ struct Look {
 };
 Look look{};
 
-// Whether the frame shows as active, kept as a window property. It can change
-// while a message is being handled (a click on the caption activates the
-// window inside DefSubclassProc), so it is read when the frame is painted.
-constexpr char kActiveProperty[] = "SkinH_FrameActive";
-
-void SetFrameActive(HWND hwnd, bool active) {
-  if (active) {
-    SetPropA(hwnd, kActiveProperty, reinterpret_cast<HANDLE>(1));
-  } else {
-    RemovePropA(hwnd, kActiveProperty);
-  }
-}
-
-bool FrameActive(HWND hwnd) { return GetPropA(hwnd, kActiveProperty) != nullptr; }
-
-LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR);
+LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
 void Dress(HWND hwnd) {
-  SetWindowSubclass(hwnd, DressedWindowProc, kSubclassId, 0);
-  SetFrameActive(hwnd, GetActiveWindow() == hwnd);
-}
-
-void Undress(HWND hwnd) {
-  RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId);
-  SetFrameActive(hwnd, false);
+  if (ChainWindow(hwnd, DressedWindowProc)) SetFrameActive(hwnd, GetActiveWindow() == hwnd);
 }
 
 void Redraw(HWND hwnd) {
@@ -99,33 +76,33 @@ bool HasFaceBackground(HWND hwnd) {
 }
 
 LRESULT OnNcPaint(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (!HasSkinnedFrame(hwnd)) return DefSubclassProc(hwnd, WM_NCPAINT, wParam, lParam);
+  if (!HasSkinnedFrame(hwnd)) return CallNext(hwnd, WM_NCPAINT, wParam, lParam);
   // Menu bars, scroll bars and client edges stay the system's to draw.
-  if (HasSystemDrawnParts(hwnd)) DefSubclassProc(hwnd, WM_NCPAINT, wParam, lParam);
+  if (HasSystemDrawnParts(hwnd)) CallNext(hwnd, WM_NCPAINT, wParam, lParam);
   PaintFrame(hwnd, look.skin, FrameActive(hwnd));
   return 0;
 }
 
 LRESULT OnNcActivate(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (!HasSkinnedFrame(hwnd)) return DefSubclassProc(hwnd, WM_NCACTIVATE, wParam, lParam);
+  if (!HasSkinnedFrame(hwnd)) return CallNext(hwnd, WM_NCACTIVATE, wParam, lParam);
   const bool active = wParam != FALSE;
   SetFrameActive(hwnd, active);
   // -1 keeps DefWindowProc from drawing its own caption; it still does the
   // rest of the activation change.
-  const LRESULT result = DefSubclassProc(hwnd, WM_NCACTIVATE, wParam, -1);
+  const LRESULT result = CallNext(hwnd, WM_NCACTIVATE, wParam, -1);
   PaintFrame(hwnd, look.skin, active);
   return result;
 }
 
 // Messages after which DefWindowProc has drawn parts of the caption directly.
 LRESULT RepaintAfter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  const LRESULT result = CallNext(hwnd, message, wParam, lParam);
   if (IsWindow(hwnd) && HasSkinnedFrame(hwnd)) PaintFrame(hwnd, look.skin, FrameActive(hwnd));
   return result;
 }
 
 LRESULT OnEraseBackground(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-  if (!HasFaceBackground(hwnd)) return DefSubclassProc(hwnd, WM_ERASEBKGND, wParam, lParam);
+  if (!HasFaceBackground(hwnd)) return CallNext(hwnd, WM_ERASEBKGND, wParam, lParam);
   RECT client;
   GetClientRect(hwnd, &client);
   FillRect(reinterpret_cast<HDC>(wParam), &client, look.faceBrush);
@@ -135,7 +112,7 @@ LRESULT OnEraseBackground(HWND hwnd, WPARAM wParam, LPARAM lParam) {
 // Labels, buttons and dialog backgrounds take the face colour, unless the
 // window chose colours of its own (then its answer is not the system brush).
 LRESULT OnControlColour(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  const LRESULT result = CallNext(hwnd, message, wParam, lParam);
   if (result != reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE))) return result;
   const auto dc = reinterpret_cast<HDC>(wParam);
   SetTextColor(dc, look.skin.text);
@@ -143,7 +120,9 @@ LRESULT OnControlColour(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   return reinterpret_cast<LRESULT>(look.faceBrush);
 }
 
-LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCDESTROY) return ForgetWindow(hwnd, message, wParam, lParam);
+  if (!IsDressed(hwnd)) return CallNext(hwnd, message, wParam, lParam);
   switch (message) {
     case WM_NCPAINT:
       return OnNcPaint(hwnd, wParam, lParam);
@@ -167,15 +146,12 @@ LRESULT CALLBACK DressedWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
       if (HasSkinnedFrame(hwnd)) return 0;
       break;
     case WM_CREATE: {
-      const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+      const LRESULT result = CallNext(hwnd, message, wParam, lParam);
       if (result != -1) KeepFrameOurs(hwnd);
       return result;
     }
-    case WM_NCDESTROY:
-      Undress(hwnd);
-      break;
   }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
+  return CallNext(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK WatchWindowCreation(int code, WPARAM wParam, LPARAM lParam) {
@@ -198,8 +174,8 @@ BOOL CALLBACK DressExisting(HWND hwnd, LPARAM) {
 }
 
 BOOL CALLBACK UndressExisting(HWND hwnd, LPARAM) {
-  if (RemoveWindowSubclass(hwnd, DressedWindowProc, kSubclassId)) {
-    SetFrameActive(hwnd, false);
+  if (IsDressed(hwnd)) {
+    UnchainWindow(hwnd);
     Redraw(hwnd);
   }
   return TRUE;

@@ -189,8 +189,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_NOTIFY:
-      OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-      return 0;
+      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC:
       return OnControlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLOREDIT:
@@ -295,13 +294,18 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
   }
 }
 
-void MainWindow::OnNotify(const NMHDR& header) {
-  if (header.hwndFrom != prizeList_) return;
+LRESULT MainWindow::OnNotify(const NMHDR& header) {
+  if (header.hwndFrom != prizeList_) return 0;
   if (header.code == static_cast<UINT>(NM_RCLICK)) {
     OnPrizeListRightClick();
   } else if (header.code == static_cast<UINT>(LVN_KEYDOWN)) {
     OnPrizeListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
+  } else if (header.code == static_cast<UINT>(LVN_DELETEALLITEMS)) {
+    // Nothing is kept per row, so the list need not report each row it
+    // deletes: without this, emptying a long list sends one notice per row.
+    return TRUE;
   }
+  return 0;
 }
 
 LRESULT MainWindow::OnControlColorStatic(HDC dc, HWND control) {

@@ -76,7 +76,7 @@ class MainWindow {
   bool OnCreate();
   void OnDestroy();
   void OnCommand(int id, int code, HWND control);
-  void OnNotify(const NMHDR& header);
+  LRESULT OnNotify(const NMHDR& header);
   LRESULT OnControlColorStatic(HDC dc, HWND control);
   LRESULT OnControlColorEdit(HDC dc, HWND control);
   void OnDrawItem(const DRAWITEMSTRUCT& item);

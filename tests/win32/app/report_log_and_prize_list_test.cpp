@@ -98,6 +98,28 @@ TEST_F(MainWindowTest, RebuildReplacesEarlierRowsAndKeepsTheColumns) {
   EXPECT_EQ(SendMessageA(reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0)), HDM_GETITEMCOUNT, 0, 0), 3);
 }
 
+// Counts the list's per-row delete notices on their way to the main window.
+WNDPROC behindNoticeCounter = nullptr;
+int rowDeleteNotices = 0;
+LRESULT CALLBACK NoticeCounter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(LVN_DELETEITEM)) {
+    ++rowDeleteNotices;
+  }
+  return CallWindowProcA(behindNoticeCounter, hwnd, message, wParam, lParam);
+}
+
+TEST_F(MainWindowTest, EmptyingTheListSendsNoNoticePerRow) {
+  AppendToReportLog("Cup 10 3\r\nMug 5 1\r\nPen 7 7\r\n");
+  RebuildPrizeList();
+  rowDeleteNotices = 0;
+  behindNoticeCounter = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoticeCounter)));
+  RebuildPrizeList();
+  SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(behindNoticeCounter));
+  EXPECT_EQ(rowDeleteNotices, 0);
+  EXPECT_EQ(ListRows(Control(kPrizeListId)), (Rows{{"Cup", "10", "3"}, {"Mug", "5", "1"}, {"Pen", "7", "7"}}));
+}
+
 TEST_F(MainWindowTest, RebuildHandlesTensOfThousandsOfRows) {
   std::string log;
   for (int i = 0; i < 30000; ++i) log += "Prize " + std::to_string(i) + " 100 " + std::to_string(i % 100) + "\r\n";

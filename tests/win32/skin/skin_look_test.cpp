@@ -173,6 +173,64 @@ TEST_F(SkinLookTest, DetachingRestoresTheSystemLook) {
   EXPECT_NE(At(later.hwnd(), q.caption), colours_.captionInactive);
 }
 
+// A window procedure another module puts in front of ours after dressing.
+WNDPROC behindCounting = nullptr;
+int countedMessages = 0;
+LRESULT CALLBACK CountingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ++countedMessages;
+  return CallWindowProcA(behindCounting, hwnd, message, wParam, lParam);
+}
+
+TEST_F(SkinLookTest, AProcedurePutInFrontLaterKeepsWorkingAfterDetaching) {
+  TestWindow window;
+  const Probe p = ProbeOf(window.hwnd());
+  ASSERT_TRUE(PumpUntil([&] { return At(window.hwnd(), p.client) == GetSysColor(COLOR_BTNFACE); }, kPaintTimeoutMs));
+  const COLORREF captionBefore = At(window.hwnd(), p.caption);
+  ASSERT_EQ(library_.AttachColours(colours_), 1);
+  ASSERT_TRUE(ShowsLook(window.hwnd(), colours_, GetActiveWindow() == window.hwnd()));
+  countedMessages = 0;
+  behindCounting = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(window.hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CountingProc)));
+  ASSERT_NE(behindCounting, nullptr);
+
+  // Ours stays behind the counting procedure, passing messages on, and the
+  // system draws the frame again.
+  EXPECT_EQ(library_.Detach(), 1);
+  EXPECT_TRUE(PumpUntil([&] { return At(window.hwnd(), p.caption) == captionBefore; }, kPaintTimeoutMs));
+  SetWindowTextA(window.hwnd(), "Still answering");
+  char title[32] = {};
+  GetWindowTextA(window.hwnd(), title, sizeof title);
+  EXPECT_STREQ(title, "Still answering");
+  EXPECT_GT(countedMessages, 0);
+
+  // Attaching again dresses it again, through the same chain.
+  ASSERT_EQ(library_.AttachColours(colours_), 1);
+  EXPECT_TRUE(ShowsLook(window.hwnd(), colours_, GetActiveWindow() == window.hwnd()));
+}
+
+TEST_F(SkinLookTest, AUnicodeWindowKeepsTextOutsideTheCodePage) {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = DefWindowProcW;
+  windowClass.hInstance = instance;
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  windowClass.lpszClassName = L"SkinLookUnicodeWindow";
+  RegisterClassW(&windowClass);
+  ASSERT_EQ(library_.AttachColours(colours_), 1);
+  const HWND hwnd = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 60,
+                                    300, 360, 160, nullptr, nullptr, instance, nullptr);
+  ASSERT_NE(hwnd, nullptr);
+  EXPECT_TRUE(IsWindowUnicode(hwnd));
+  EXPECT_TRUE(ShowsLook(hwnd, colours_, GetActiveWindow() == hwnd));
+  // Thai KO KAI and a hanzi: the first has no form in code page 936.
+  const wchar_t text[] = L"\u0E01\u4E2D";
+  SetWindowTextW(hwnd, text);
+  wchar_t back[8] = {};
+  GetWindowTextW(hwnd, back, 8);
+  EXPECT_STREQ(back, text);
+  DestroyWindow(hwnd);
+}
+
 TEST_F(SkinLookTest, LabelsTakeTheFaceUnlessTheWindowChoseAColour) {
   TestWindow window;
   HWND plain = window.AddControl("STATIC", "", 0, RECT{10, 10, 110, 40});
