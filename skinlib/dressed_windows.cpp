@@ -9,6 +9,7 @@
 #include "dressed_windows.h"
 
 #include <windows.h>
+
 #include "frame_painter.h"
 #include "window_chain.h"
 

@@ -12,8 +12,6 @@ namespace parvane {
 
 namespace {
 
-constexpr unsigned kGbkCodePage = 936;
-
 // The clipboard, open for the life of the scope.
 class OpenedClipboard {
  public:

@@ -63,10 +63,8 @@ constexpr ControlLayout kControls[] = {
 };
 
 // F5 gives the refresh command, the one the popup menu gives.
-constexpr int kF5 = 0x74;
-static_assert(kF5 == VK_F5);
 ACCEL kShortcutKeys[] = {
-    {FVIRTKEY, kF5, kRefreshMenuItemId},
+    {FVIRTKEY, VK_F5, kRefreshMenuItemId},
 };
 
 struct ListColumn {

@@ -22,7 +22,6 @@ const auto pWideCharToMultiByte = PARVANE_BIND("kernel32.dll", WideCharToMultiBy
 const auto pLCMapStringA = PARVANE_BIND("kernel32.dll", LCMapStringA);
 
 constexpr UINT kUtf8 = 65001;
-constexpr UINT kGbk = 936;
 constexpr UINT kBig5 = 950;
 constexpr LCID kChinesePrc = 0x0804;
 
@@ -80,7 +79,7 @@ Text FromUtf16(const Bytes& utf16, std::optional<unsigned> codePage) {
   return ToText(buffer);
 }
 
-Text Utf8ToGbk(const Text& text) { return FromUtf16(ToUtf16(text), kGbk); }
+Text Utf8ToGbk(const Text& text) { return FromUtf16(ToUtf16(text), kGbkCodePage); }
 
 Text Big5ToGbk(const Text& text) {
   const int n = pMultiByteToWideChar(kBig5, 0, text.c_str(), -1, nullptr, 0);
@@ -90,9 +89,9 @@ Text Big5ToGbk(const Text& text) {
   if (units == 0) return {};
   // No default character: the platform's replacement character stands for
   // what GBK cannot hold. A zero byte there would end the text early.
-  const int size = pWideCharToMultiByte(kGbk, 0, Units(wide), units, nullptr, 0, nullptr, nullptr);
+  const int size = pWideCharToMultiByte(kGbkCodePage, 0, Units(wide), units, nullptr, 0, nullptr, nullptr);
   Text gbk = SpaceText(size);
-  if (size > 0) pWideCharToMultiByte(kGbk, 0, Units(wide), units, gbk.data(), size, nullptr, nullptr);
+  if (size > 0) pWideCharToMultiByte(kGbkCodePage, 0, Units(wide), units, gbk.data(), size, nullptr, nullptr);
   return ToText(gbk);
 }
 

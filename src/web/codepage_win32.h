@@ -10,6 +10,9 @@
 
 namespace parvane {
 
+// The system code page of the program's texts: GBK.
+inline constexpr unsigned kGbkCodePage = 936;
+
 // The text in UTF-16 little-endian units, terminating zero unit included.
 // codePage: 65001 (UTF-8) when left out.
 Bytes ToUtf16(const Text& text, std::optional<unsigned> codePage = std::nullopt);

@@ -60,12 +60,6 @@ TEST(PrizeRowsFromLog, LoneLineFeedsStayInsideTheLine) {
   EXPECT_EQ(rows[0], (TextArray{"a\nb", "1", "2"}));
 }
 
-}  // namespace
-}  // namespace parvane
-
-namespace parvane {
-namespace {
-
 TEST(CopiedRowsText, JoinsCellsWithTabAndRowsWithCrLf) {
   const struct {
     const char* what;
