@@ -2,6 +2,10 @@
 # Installs everything the project needs on a Debian 12 machine (as root) and
 # builds the cross-compiled libjpeg once. Safe to run again: when all is in
 # place it only checks and returns.
+#
+#   setup.sh            the toolchains, Wine, Xvfb and the test tools
+#   setup.sh emulated   what the emulated machine of the 32-bit road needs
+#                       (scripts/emulated/): qemu, debootstrap, e2fsprogs
 set -euo pipefail
 
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +17,10 @@ packages=(
   libbenchmark-dev clang libclang-rt-14-dev unicode-data bzip2 dpkg-dev
   x11-utils openssl xclip
 )
+
+if [ "${1:-}" = emulated ]; then
+  packages=(qemu-system-x86 qemu-utils debootstrap e2fsprogs)
+fi
 
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
@@ -30,6 +38,8 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root apt-get update -qq
   as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+
+[ "${1:-}" = emulated ] && exit 0
 
 # libjpeg for each Windows build (32-bit and 64-bit), from Debian's own
 # source package.

@@ -85,3 +85,53 @@ parvane_pick_arch() {
 
 # The configure preset and build folder of an architecture.
 parvane_arch_preset() { case $1 in win32) echo windows ;; win64) echo windows64 ;; esac; }
+
+# Where `make test` runs an architecture's Windows suites:
+#
+#   parvane_arch_road ARCH   prints "native", "emulated" or "skipped: WHY"
+#
+# The 32-bit suites check the shipped program, so they run everywhere: where
+# this machine cannot execute 32-bit code, inside the emulated machine
+# (scripts/emulated/). PARVANE_EMULATION=off skips that road on purpose and
+# PARVANE_EMULATION=force takes it even where 32-bit code runs natively.
+# PARVANE_WINDOWS_ARCHES, when set, leaves out the architectures it does not
+# name. There is no emulated road for the 64-bit suites.
+parvane_arch_road() {
+  local arch=$1 reason
+  if [ -n "${PARVANE_WINDOWS_ARCHES:-}" ]; then
+    parvane_wine_arches >/dev/null || return 1
+    case " $PARVANE_WINDOWS_ARCHES " in
+      *" $arch "*) ;;
+      *)
+        echo "skipped: PARVANE_WINDOWS_ARCHES leaves it out"
+        return 0
+        ;;
+    esac
+  fi
+  case $arch in
+    win32) reason=$(parvane_win32_reason) ;;
+    win64) reason=$(parvane_win64_reason) ;;
+    *)
+      echo "unknown Windows architecture '$arch' (win32 or win64)" >&2
+      return 1
+      ;;
+  esac
+  case ${PARVANE_EMULATION:-auto} in
+    auto | off | force) ;;
+    *)
+      echo "PARVANE_EMULATION: '$PARVANE_EMULATION' is none of auto, off, force" >&2
+      return 1
+      ;;
+  esac
+  if [ "$arch" = win32 ] && [ "${PARVANE_EMULATION:-auto}" = force ]; then
+    echo emulated
+  elif [ -z "$reason" ]; then
+    echo native
+  elif [ "$arch" = win64 ]; then
+    echo "skipped: $reason"
+  elif [ "${PARVANE_EMULATION:-auto}" = off ]; then
+    echo "skipped: $reason, and PARVANE_EMULATION=off leaves out the emulated machine"
+  else
+    echo emulated
+  fi
+}

@@ -3,7 +3,9 @@ under Wine, the probe that reads its window, the stand-in service, a person's
 mouse and keys (xdotool), the clipboard (xclip), the rows the stand-in's
 replies must give and the query status texts.
 
-Every wait polls its condition with a bound; nothing sleeps to pass.
+Every wait polls its condition with a bound; nothing sleeps to pass. Where
+the machine is slower (the emulated machine of the 32-bit road), the
+environment's PARVANE_TIME_SCALE widens every bound by that factor.
 """
 import json
 import os
@@ -27,8 +29,18 @@ def configure(exe, probe, source, wine_run, work, env):
     sys.path.insert(0, os.path.join(source, "tools"))
 
 
+TIME_SCALE = float(os.environ.get("PARVANE_TIME_SCALE") or 1)
+
+
+def scaled(bound):
+    """A bound in seconds, widened by PARVANE_TIME_SCALE."""
+    return bound * TIME_SCALE
+
+
 def poll(condition, bound, interval=0.1, what="condition"):
-    """condition() until it gives a true value (returned) or bound seconds pass."""
+    """condition() until it gives a true value (returned) or bound seconds
+    (scaled) pass."""
+    bound = scaled(bound)
     end = time.monotonic() + bound
     while True:
         value = condition()
@@ -138,7 +150,7 @@ def probe(*args, bound=120):
     # (the server, the desktop) could hold a pipe open long after the probe ends.
     with tempfile.TemporaryFile(dir=WORK) as out:
         subprocess.run([WINE_RUN, PROBE, *args], env=ENV, stdin=subprocess.DEVNULL, stdout=out,
-                       stderr=subprocess.STDOUT, timeout=bound)
+                       stderr=subprocess.STDOUT, timeout=scaled(bound))
         out.seek(0)
         text = out.read().decode("utf-8", "replace")
     lines = [line for line in text.splitlines() if line.startswith("{")]
@@ -188,9 +200,9 @@ class Program:
 
     def wait_exit(self, bound):
         try:
-            return self.process.wait(timeout=bound)
+            return self.process.wait(timeout=scaled(bound))
         except subprocess.TimeoutExpired:
-            raise AssertionError("the program did not end within %.0f s" % bound)
+            raise AssertionError("the program did not end within %.0f s" % scaled(bound))
 
     def close_and_wait(self, bound=30):
         probe("close")
@@ -205,7 +217,7 @@ class Program:
 # ---- a person at the screen
 
 def xdotool(*args):
-    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=30)
+    subprocess.run(["xdotool", *args], env=ENV, check=True, timeout=scaled(30))
 
 
 def choose_refresh_from_menu(at=None):
@@ -233,7 +245,7 @@ def clipboard_text():
     """The clipboard's text as X clients get it (UTF8_STRING), or None while
     nothing offers it."""
     done = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-t", "UTF8_STRING"], env=ENV,
-                          stdin=subprocess.DEVNULL, capture_output=True, timeout=15)
+                          stdin=subprocess.DEVNULL, capture_output=True, timeout=scaled(15))
     return done.stdout.decode("utf-8") if done.returncode == 0 else None
 
 

@@ -62,13 +62,15 @@ def main():
     os.makedirs(options.work, exist_ok=True)
     xvfb, display = start_xvfb()
     try:
-        env = dict(os.environ, DISPLAY=display, PARVANE_WINEPREFIX=os.path.join(options.work, "wineprefix"))
+        # PARVANE_E2E_WINEPREFIX names a ready prefix elsewhere (the emulated machine keeps one on its own disk).
+        prefix = os.environ.get("PARVANE_E2E_WINEPREFIX") or os.path.join(options.work, "wineprefix")
+        env = dict(os.environ, DISPLAY=display, PARVANE_WINEPREFIX=prefix)
         e2e_harness.configure(os.path.abspath(options.exe), os.path.abspath(options.probe),
                               os.path.abspath(options.source), os.path.abspath(options.wine_run),
                               os.path.abspath(options.work), env)
         # The first Wine start of a fresh prefix takes a while; do it outside any test's bound.
         subprocess.run([options.wine_run, options.probe, "state"], env=env, stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=300)
+                       stderr=subprocess.DEVNULL, timeout=e2e_harness.scaled(300))
         loader = unittest.TestLoader()
         if options.k:
             loader.testNamePatterns = ["*%s*" % k for k in options.k]

@@ -1,0 +1,23 @@
+#!/bin/sh
+# Runs inside the emulated machine as PID 1, once the disk's own small init
+# has mounted the host's share at the path it has on the host (so the build
+# folders and CTest's files read the same there): mounts what Wine and the
+# suites need, brings up loopback (the guest has no network card), runs the
+# job that the host left in the run folder with its output on the second
+# serial port, reports the job's exit status there and powers off.
+share=$1 run=$2
+out=/dev/ttyS1
+mount -o remount,rw /
+mkdir -p /dev/pts /dev/shm
+mount -t devpts devpts /dev/pts
+mount -t tmpfs tmpfs /dev/shm
+mount -t tmpfs tmpfs /tmp
+mount -t tmpfs tmpfs /run
+ip link set lo up
+hostname parvane-guest
+stty -F "$out" -onlcr 2>/dev/null
+
+cd "$share" && /bin/bash "$run/job.sh" >"$out" 2>&1 </dev/null
+echo "parvane-guest-exit: $?" >"$out"
+sync
+echo o >/proc/sysrq-trigger
