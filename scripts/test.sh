@@ -19,7 +19,12 @@ bash scripts/setup.sh
 declare -A road
 for arch in win32 win64; do
   road[$arch]=$(parvane_arch_road "$arch")
-  echo "== Windows suites, $arch: ${road[$arch]/#native/natively}" | sed 's/: emulated$/: in the emulated machine/'
+  case ${road[$arch]} in
+    native) where=natively ;;
+    emulated) where="in the emulated machine" ;;
+    *) where=${road[$arch]} ;;
+  esac
+  echo "== Windows suites, $arch: $where"
 done
 runs() { [ "${road[$1]}" = native ] || [ "${road[$1]}" = emulated ]; }
 if [ "${road[win32]}" = emulated ]; then

@@ -39,11 +39,14 @@ class WineArches(unittest.TestCase):
             f.write("enabled\n")
         return {"PARVANE_WINE_LIB": lib, "PARVANE_BINFMT_DIR": formats}
 
-    def call(self, env, command, override=None):
+    def call(self, env, command, override=None, emulation=None):
         full = dict(os.environ, **env)
         full.pop("PARVANE_WINDOWS_ARCHES", None)
+        full.pop("PARVANE_EMULATION", None)
         if override is not None:
             full["PARVANE_WINDOWS_ARCHES"] = override
+        if emulation is not None:
+            full["PARVANE_EMULATION"] = emulation
         result = subprocess.run(["bash", "-c", '. "$0"; ' + command, SCRIPT], env=full,
                                 capture_output=True, text=True)
         return result.returncode, result.stdout.strip(), result.stderr.strip()
@@ -85,6 +88,37 @@ class WineArches(unittest.TestCase):
         status, _, err = self.call(env, "parvane_wine_arches", "win16")
         self.assertEqual(status, 1)
         self.assertIn("win16", err)
+
+
+    def test_road_per_architecture(self):
+        cases = [
+            # (wine32, wine64, PARVANE_WINDOWS_ARCHES, PARVANE_EMULATION, win32 road, win64 road)
+            ("runs", "runs", None, None, "native", "native"),
+            ("fails", "runs", None, None, "emulated", "native"),
+            ("fails", "runs", None, "auto", "emulated", "native"),
+            (None, "runs", None, None, "emulated", "native"),
+            ("runs", "runs", None, "force", "emulated", "native"),
+            ("fails", "runs", None, "off", "skipped: this machine cannot execute 32-bit x86 code, "
+             "and PARVANE_EMULATION=off leaves out the emulated machine", "native"),
+            ("fails", "runs", "win64", None, "skipped: PARVANE_WINDOWS_ARCHES leaves it out", "native"),
+            ("fails", "runs", "win32", None, "emulated", "skipped: PARVANE_WINDOWS_ARCHES leaves it out"),
+            ("runs", "fails", None, None, "native", "skipped: 64-bit Wine does not start here"),
+            ("runs", None, "win32 win64", "force", "emulated", "skipped: 64-bit Wine (%s) is not installed"),
+        ]
+        for wine32, wine64, arches, emulation, road32, road64 in cases:
+            with self.subTest(wine32=wine32, wine64=wine64, arches=arches, emulation=emulation):
+                env = self.machine(wine32, wine64)
+                roads = [self.call(env, "parvane_arch_road " + arch, arches, emulation) for arch in ("win32", "win64")]
+                road64 = road64.replace("%s", os.path.join(env["PARVANE_WINE_LIB"], "wine64"))
+                self.assertEqual(roads, [(0, road32, ""), (0, road64, "")])
+
+    def test_road_refuses_unknown_settings(self):
+        env = self.machine("runs", "runs")
+        for arches, emulation, word in (("win16", None, "win16"), (None, "sometimes", "sometimes")):
+            with self.subTest(arches=arches, emulation=emulation):
+                status, out, err = self.call(env, "parvane_arch_road win32", arches, emulation)
+                self.assertEqual((status, out), (1, ""))
+                self.assertIn(word, err)
 
 
 if __name__ == "__main__":
