@@ -5,6 +5,7 @@
 
 // winsock2.h (through the fixture client) must come before windows.h.
 #include "test_support/http_fixture_client_win32.h"
+#include "test_support/time_scale_win32.h"
 
 #include <windows.h>
 #include <tlhelp32.h>
@@ -25,6 +26,7 @@ inline constexpr char kNoticeClass[] = "ParvaneLoadingNotice";
 
 // Polls condition every few milliseconds until it holds or boundMs passed.
 inline bool PollUntil(const std::function<bool()>& condition, DWORD boundMs = 10000) {
+  boundMs = parvane::ScaledMs(boundMs);
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > boundMs) return false;
@@ -35,6 +37,7 @@ inline bool PollUntil(const std::function<bool()>& condition, DWORD boundMs = 10
 
 // The same, dispatching this thread's messages between looks.
 inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 10000) {
+  boundMs = parvane::ScaledMs(boundMs);
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > boundMs) return false;

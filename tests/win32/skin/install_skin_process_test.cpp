@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "skin/skin_data_win32.h"
+#include "test_support/time_scale_win32.h"
 #include "skin_test_support.h"
 #include "text/bound_entry_win32.h"
 #include "text/fatal_error.h"
@@ -99,7 +100,7 @@ class InstallSkinProcessTest : public testing::Test {
     }
     output.CloseWriteEnd();
     errors.CloseWriteEnd();
-    if (WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0) {
+    if (WaitForSingleObject(process.hProcess, parvane::ScaledMs(30000)) != WAIT_OBJECT_0) {
       ADD_FAILURE() << "the run did not end";
       TerminateProcess(process.hProcess, 1);
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "skin/skin_data_win32.h"
+#include "test_support/time_scale_win32.h"
 
 namespace parvane::test {
 
@@ -272,6 +273,7 @@ void PumpPending() {
 }
 
 bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+  timeoutMs = parvane::ScaledMs(timeoutMs);
   const DWORD start = GetTickCount();
   for (;;) {
     PumpPending();

@@ -5,6 +5,7 @@
 
 // winsock2.h (through the fixture client) must come before windows.h.
 #include "test_support/http_fixture_client_win32.h"
+#include "test_support/time_scale_win32.h"
 
 #include <windows.h>
 
@@ -52,6 +53,7 @@ inline std::string BodyOf(const std::string& raw) {
 
 // Polls condition every few milliseconds until it holds or boundMs passed.
 inline bool PollUntil(const std::function<bool()>& condition, DWORD boundMs = 15000) {
+  boundMs = parvane::ScaledMs(boundMs);
   const DWORD start = GetTickCount();
   while (!condition()) {
     if (GetTickCount() - start > boundMs) return false;
