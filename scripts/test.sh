@@ -29,6 +29,12 @@ done
 runs() { [ "${road[$1]}" = native ] || [ "${road[$1]}" = emulated ]; }
 if [ "${road[win32]}" = emulated ]; then
   bash scripts/setup.sh emulated
+  # The guest's disk and Wine prefixes (when not cached yet) take a while:
+  # make them while the builds run. run-suites.sh waits for them (they are
+  # made under a lock) and reports any failure.
+  mkdir -p build/emulated
+  (image=$(bash scripts/emulated/image.sh) && bash scripts/emulated/prefixed-disk.sh "$image") \
+    >build/emulated/prepare.log 2>&1 </dev/null &
 fi
 
 cmake --preset native >/dev/null

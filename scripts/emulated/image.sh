@@ -102,7 +102,9 @@ for arg in $(cat /proc/cmdline); do
 done
 modprobe 9pnet_virtio
 mkdir -p "$share"
-if mount -t 9p -o trans=virtio,version=9p2000.L,msize=262144 parvane "$share"; then
+# cache=loose: Wine maps the programs it runs, and without a page cache
+# those mappings read zeros; nothing on the host changes the share meanwhile.
+if mount -t 9p -o trans=virtio,version=9p2000.L,msize=262144,cache=loose parvane "$share"; then
   exec /bin/sh "$share/scripts/emulated/guest.sh" "$share" "$run"
 fi
 echo "parvane-guest: the host's share could not be mounted" >/dev/ttyS1
