@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Makes, once per image and Wine setup, the emulated machine's disk with the
-# test locales generated and the 32-bit Wine prefixes already made (creating one there takes minutes): a
-# qcow2 layer over the image's disk, booted once to run scripts/wine-run.sh,
-# which makes and configures a prefix exactly as on the host. One prefix for
+# Makes, once per image, Wine setup and locale list, the emulated machine's
+# disk with the test locales generated and the 32-bit Wine prefixes already
+# made (creating one there takes minutes): a qcow2 layer over the image's
+# disk, booted once to run scripts/wine-run.sh, which makes and configures a
+# prefix exactly as on the host. One prefix for
 # the suites and a copy for the end-to-end suites (which keep a wineserver of
 # their own). Prints the layer's path.
 #
