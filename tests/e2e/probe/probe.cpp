@@ -15,6 +15,10 @@
 //                          gives, and reports once the window has handled it:
 //                          the whole query, fetch included, has then run
 //   probe close            posts WM_CLOSE to the main window
+//   probe start TEMP EXE   runs the program EXE in its own folder with TEMP
+//                          and TMP naming the folder TEMP (Wine takes them
+//                          from its registry, not from the Unix side), and
+//                          ends with the program's exit code
 //
 // Every text is read through the wide entry points, as UTF-16, whatever the
 // code page the probe runs under, and turned into GBK (code page 936) here;
@@ -371,6 +375,36 @@ std::string Report(HWND window, const char* extra) {
   return json + extra + "}";
 }
 
+// Both paths come from the wide command line: a folder of any name.
+int StartProgram() {
+  int count = 0;
+  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!args) return 2;
+  if (count < 4) {
+    LocalFree(args);
+    return 2;
+  }
+  const std::wstring temp = args[2], program = args[3];
+  LocalFree(args);
+  SetEnvironmentVariableW(L"TEMP", temp.c_str());
+  SetEnvironmentVariableW(L"TMP", temp.c_str());
+  const std::wstring folder = program.substr(0, program.rfind(L'\\'));
+  std::wstring commandLine = L"\"" + program + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                      &startup, &info)) {
+    return 3;
+  }
+  Handle process(info.hProcess);
+  Handle thread(info.hThread);
+  WaitForSingleObject(process.get(), INFINITE);
+  DWORD exitCode = 0;
+  GetExitCodeProcess(process.get(), &exitCode);
+  return static_cast<int>(exitCode);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -390,6 +424,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", Report(window, handled ? ",\"handled\":true" : ",\"handled\":false").c_str());
     return handled ? 0 : 3;
   }
+  if (command == "start") return StartProgram();
   if (command == "close") {
     if (!window) {
       std::printf("{\"found\":false}\n");
