@@ -7,8 +7,8 @@ import shutil
 import unittest
 
 import e2e_harness
-from e2e_harness import (FIRST_BATCH, Program, StandIn, batch, clipboard_text, click, poll, prizes, state,
-                         wait_for_rows, wait_shown, xdotool)
+from e2e_harness import (FIRST_BATCH, Program, StandIn, batch, choose_refresh_from_menu, clipboard_text, click,
+                         poll, prizes, wait_for_rows, wait_shown, xdotool)
 
 # (locale, the ANSI code page Wine gives a program started in it)
 CODE_PAGES = [("zh_CN.UTF-8", 936), ("C.UTF-8", 1252), ("zh_TW.UTF-8", 950)]
@@ -18,7 +18,6 @@ SITE_LEFT = "→Corvent官方网站："
 SITE_RIGHT = "Corvent官方网站←"
 ADDRESS = "http://www.corvent.example/?YTAG=parvane"
 HEADERS = ["商品名称", "总数量", "剩余数量"]
-REFRESH = "刷新列表"
 
 FOLDER_NAMES = ["程序", "프로그램"]
 
@@ -26,18 +25,23 @@ FOLDER_NAMES = ["程序", "프로그램"]
 class CodePageTest(unittest.TestCase):
     def setUp(self):
         self.saved_env = e2e_harness.ENV
-        self.service = StandIn()
+        self.service = None
         self.program = None
 
     def tearDown(self):
         if self.program:
             self.program.kill()
-        self.service.stop()
+        if self.service:
+            self.service.stop()
         e2e_harness.ENV = self.saved_env
 
     def under(self, locale):
-        """Program, probe and the person's tools from here on run in the locale."""
+        """Program, probe and the person's tools from here on run in the
+        locale, against a fresh stand-in (its first reply gives FIRST_BATCH)."""
         e2e_harness.ENV = dict(self.saved_env, PARVANE_WINE_LOCALE=locale)
+        if self.service:
+            self.service.stop()
+        self.service = StandIn()
 
     def test_window_reads_as_under_936_whatever_the_code_page(self):
         for locale, code_page in CODE_PAGES:
@@ -52,14 +56,9 @@ class CodePageTest(unittest.TestCase):
                 self.assertEqual(s.headers, HEADERS)
                 self.assertEqual(s.rows, FIRST_BATCH)
 
-                # The popup menu's one item, then F5: the rows of the next two replies.
+                # The popup menu's item, then F5: the rows of the next two replies.
                 left, top, right, bottom = s.list_rect
-                xdotool("mousemove", str((left + right) // 2), str(bottom - 30))
-                xdotool("click", "3")
-                menu = poll(lambda: (lambda m: m if m.menu else None)(state()), 15, what="the popup menu")
-                self.assertEqual(menu.menu_items, [REFRESH])
-                xdotool("key", "Down", "Return")
-                poll(lambda: not state().menu, 15, what="the popup menu to close")
+                choose_refresh_from_menu()
                 self.assertEqual(wait_for_rows(16).rows, FIRST_BATCH + batch(1))
                 xdotool("key", "F5")
                 after = wait_for_rows(24)

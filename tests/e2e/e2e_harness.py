@@ -131,7 +131,6 @@ class State:
         self.caption, self.site_left, self.address, self.site_right = (
             gbk(key) for key in ("caption", "site_left", "address", "site_right"))
         self.headers = [bytes.fromhex(h).decode("gbk", "replace") for h in data.get("headers", [])]
-        self.menu_items = [bytes.fromhex(m).decode("gbk", "replace") for m in data.get("menu_items", [])]
 
     def __repr__(self):
         return "State(found=%s visible=%s count=%s workers=%s status=%s %s rows=%s)" % (

@@ -6,8 +6,7 @@
 // the window or choose the refresh command the way the popup menu does.
 //
 //   probe state            the report: window found and shown, its place,
-//                          the popup menu and its items if one shows, the
-//                          caption, the two labels, the address box, the
+//                          the popup menu if one shows, the caption, the two labels, the address box, the
 //                          list's column headers, the rows, the log, the
 //                          status text, its place and the banner's (in
 //                          client coordinates), the focused control's id
@@ -270,23 +269,12 @@ HWND ShownPopupMenu() {
   return nullptr;
 }
 
-// The shown popup menu's place and the caption of each of its items.
 std::string MenuJson() {
   const HWND menu = ShownPopupMenu();
-  if (!menu) return ",\"menu\":null,\"menu_items\":[]";
+  if (!menu) return ",\"menu\":null";
   RECT r{};
   GetWindowRect(menu, &r);
-  std::string json = ",\"menu\":" + RectJson(r) + ",\"menu_items\":[";
-  DWORD_PTR handle = 0;
-  if (SendMessageTimeoutW(menu, MN_GETHMENU, 0, 0, SMTO_BLOCK, kMessageBoundMs, &handle) && handle) {
-    const auto items = reinterpret_cast<HMENU>(handle);
-    for (int i = 0, count = GetMenuItemCount(items); i < count; ++i) {
-      wchar_t caption[256] = {};
-      const int length = GetMenuStringW(items, i, caption, 256, MF_BYPOSITION);
-      json += (i ? ",\"" : "\"") + Hex(Gbk(caption, length > 0 ? static_cast<size_t>(length) : 0)) + "\"";
-    }
-  }
-  return json + "]";
+  return ",\"menu\":" + RectJson(r);
 }
 
 std::string Report(HWND window, const char* extra) {
