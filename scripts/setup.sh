@@ -15,7 +15,7 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb xauth xdotool fonts-wqy-microhei
   imagemagick python3 cmake ninja-build make googletest libgtest-dev
   libbenchmark-dev clang libclang-rt-14-dev unicode-data bzip2 dpkg-dev
-  x11-utils openssl xclip
+  x11-utils openssl xclip locales
 )
 
 if [ "${1:-}" = emulated ]; then
@@ -40,6 +40,21 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 [ "${1:-}" = emulated ] && exit 0
+
+# The UTF-8 locales the tests start Wine in besides C.UTF-8: Wine takes its
+# ANSI code page from LC_ALL (zh_CN 936, zh_TW 950) but sees non-ASCII file
+# names only under a UTF-8 locale that exists.
+missing_locales=()
+while read -r l; do
+  locale -a 2>/dev/null | grep -qix "${l%.UTF-8}.utf8" || missing_locales+=("$l")
+done <"$top/scripts/locales.list"
+if [ ${#missing_locales[@]} -gt 0 ]; then
+  echo "setup: generating locales ${missing_locales[*]}"
+  for l in "${missing_locales[@]}"; do
+    grep -qx "$l UTF-8" /etc/locale.gen || echo "$l UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
+  as_root locale-gen >/dev/null
+fi
 
 # libjpeg for each Windows build (32-bit and 64-bit), from Debian's own
 # source package.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a Windows program of this build under Wine: a prefix of our own inside
-# the build folder, code page 936 (zh_CN), no debug noise, no crash dialog, no
-# Mono/Gecko prompts. Creates the prefix once (under a lock) and keeps the
+# the build folder, code page 936 (zh_CN) unless PARVANE_WINE_LOCALE names
+# another locale for the program (C.UTF-8 gives 1252, zh_TW.UTF-8 950), no
+# debug noise, no crash dialog, no Mono/Gecko prompts. Creates the prefix once (under a lock) and keeps the
 # wineserver warm so each later start is quick.
 #
 # PARVANE_WINE_ARCH (win32, the default, or win64) picks the Wine that runs the
@@ -40,4 +41,4 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 persist=${PARVANE_WINESERVER_PERSIST:-60}
 [ "$persist" = forever ] && persist=
 "$WINESERVER" "-p$persist" >/dev/null 2>&1 </dev/null || true
-exec env LC_ALL=zh_CN.UTF-8 "$WINELOADER" "$@"
+exec env LC_ALL="${PARVANE_WINE_LOCALE:-zh_CN.UTF-8}" "$WINELOADER" "$@"

@@ -190,21 +190,23 @@ void DrawCaption(HDC dc, HWND hwnd, const FrameLayout& layout, const Skin& skin,
   for (const RECT& button : layout.buttons) {
     if (!IsEmpty(button) && button.left - 2 < textRight) textRight = button.left - 2;
   }
-  char title[512];
-  const int length = GetWindowTextA(hwnd, title, sizeof title);
+  // In UTF-16 whatever the window's character set: an ANSI read would pass
+  // the caption through the machine's code page.
+  wchar_t title[512];
+  const int length = GetWindowTextW(hwnd, title, static_cast<int>(sizeof title / sizeof title[0]));
   if (length > 0 && textRight > textLeft) {
-    NONCLIENTMETRICSA metrics{};
+    NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
       metrics.cbSize = sizeof metrics - sizeof metrics.iPaddedBorderWidth;  // before Vista
-      SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+      SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
     }
-    GdiObject<HFONT> font(CreateFontIndirectA(tool ? &metrics.lfSmCaptionFont : &metrics.lfCaptionFont));
+    GdiObject<HFONT> font(CreateFontIndirectW(tool ? &metrics.lfSmCaptionFont : &metrics.lfCaptionFont));
     Selection selected(dc, font.get() ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, active ? skin.captionTextActive : skin.captionTextInactive);
     RECT text{textLeft, caption.top, textRight, caption.bottom};
-    DrawTextA(dc, title, length, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
+    DrawTextW(dc, title, length, &text, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS | DT_NOPREFIX);
     SetBkMode(dc, OPAQUE);
   }
 

@@ -11,6 +11,8 @@ constexpr unsigned kVersion = 1;
 constexpr size_t kHeaderSize = 8;
 // Far above any real skin; keeps a foreign file from costing much memory.
 constexpr DWORD kLargestSkinFile = 4096;
+constexpr UINT kGbkCodePage = 936;
+constexpr int kLongestPath = 32768;  // the longest path the wide file functions take
 
 unsigned ReadU16(const unsigned char* p) { return p[0] | (p[1] << 8); }
 COLORREF ReadU32(const unsigned char* p) {
@@ -45,8 +47,13 @@ bool ParseSkin(const unsigned char* data, size_t size, Skin& skin) {
   return true;
 }
 
+// The path is GBK text, as every text the program hands over: opened in
+// UTF-16 converted with code page 936, so it names the same file on a machine
+// whose own code page is another.
 bool ReadSkinFile(const char* path, Skin& skin) {
-  FileHandle file(CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+  wchar_t widePath[kLongestPath] = {};
+  if (MultiByteToWideChar(kGbkCodePage, 0, path, -1, widePath, kLongestPath) <= 0) return false;
+  FileHandle file(CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                               FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) return false;
   const DWORD size = GetFileSize(file.get(), nullptr);

@@ -20,7 +20,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 
 # The suites that fit: end to end, window, skin, fetch (with its faults).
-fitting='^(e2e_.*|win32_app_tests|win32_skin_tests|win32_web_tests|win32_web_faults_tests)$'
+fitting='^(e2e_.*|win32_app_tests.*|win32_skin_tests|win32_web_tests|win32_web_faults_tests)$'
 if [ $# -eq 0 ] && [ "${PARVANE_EMULATED_SUITES:-}" != all ]; then
   left_out=$(ctest --test-dir "$top/build/windows" -N -LE static | sed -n 's/^ *Test *#[0-9]*: //p' |
     grep -Ev "$fitting" | paste -sd' ' -)

@@ -6,6 +6,7 @@
 #include "anim/anim_texts.h"
 #include "anim/loading_window_win32.h"
 #include "text/bound_entry_win32.h"
+#include "text/platform_text_win32.h"
 
 namespace parvane {
 
@@ -78,16 +79,17 @@ RECT CentredOnScreen(int clientWidth, int clientHeight) {
 
 std::unique_ptr<LoadingDialog> LoadingDialog::Open(LoadingAnimation animation) {
   const RECT place = CentredOnScreen(kClientWidth, kClientHeight);
-  const HWND hwnd = CreateWindowExA(kExStyle, texts::kLoadingWindowClass, texts::kLoadingPrizeList, kStyle,
-                                    place.left, place.top, place.right - place.left, place.bottom - place.top,
-                                    nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  const HWND hwnd = CreateWindowExW(kExStyle, WideText(texts::kLoadingWindowClass).c_str(),
+                                    WideText(texts::kLoadingPrizeList).c_str(), kStyle, place.left, place.top,
+                                    place.right - place.left, place.bottom - place.top, nullptr, nullptr,
+                                    GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) return nullptr;  // the animation releases its image and block itself
 
   std::unique_ptr<LoadingDialog> dialog(new LoadingDialog);
   dialog->hwnd_ = hwnd;
-  dialog->font_.reset(CreateFontA(-kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+  dialog->font_.reset(CreateFontW(-kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, texts::kLoadingFontFace));
+                                  DEFAULT_PITCH | FF_DONTCARE, WideText(texts::kLoadingFontFace).c_str()));
 
   // The block goes to the window first: once the image is there too, the
   // window's destroy disposes of the image before it frees the block.
@@ -105,7 +107,7 @@ std::unique_ptr<LoadingDialog> LoadingDialog::Open(LoadingAnimation animation) {
 
   SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dialog.get()));
   dialog->classProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LoadingDialog::WrapperProc)));
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LoadingDialog::WrapperProc)));
   if (dialog->image_ && dialog->frameCount_ > 1) dialog->StartAnimationThread();
 
   ShowWindow(hwnd, SW_SHOWNORMAL);
@@ -159,7 +161,7 @@ void LoadingDialog::StopAnimationThread() {
 
 LRESULT CALLBACK LoadingDialog::WrapperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<LoadingDialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!self) return CallWindowProcA(&LoadingWindowProc, window, message, wParam, lParam);
+  if (!self) return CallWindowProcW(&LoadingWindowProc, window, message, wParam, lParam);
   return self->HandleMessage(message, wParam, lParam);
 }
 
@@ -175,14 +177,14 @@ LRESULT LoadingDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_DESTROY:
       OnDestroy();
-      return CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
+      return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
     case WM_NCDESTROY: {
-      const LRESULT result = CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
+      const LRESULT result = CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
       OnNonClientDestroy();
       return result;
     }
     default:
-      return CallWindowProcA(classProc_, hwnd_, message, wParam, lParam);
+      return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
   }
 }
 
@@ -204,7 +206,7 @@ void LoadingDialog::OnPaint() {
     const HGDIOBJ previousFont = font_ ? SelectObject(canvas.dc(), font_.get()) : nullptr;
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), kLineColour);
-    DrawTextA(canvas.dc(), texts::kLoadingPrizeList, -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(canvas.dc(), WideText(texts::kLoadingPrizeList).c_str(), -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (previousFont) SelectObject(canvas.dc(), previousFont);
     canvas.CopyToTarget();
   }

@@ -11,6 +11,7 @@
 #include "anim/loading_window_win32.h"
 #include "text/bound_entry_win32.h"
 #include "text/fatal_error.h"
+#include "text/platform_text_win32.h"
 
 namespace parvane {
 namespace {
@@ -43,7 +44,7 @@ class LocalBlock {
 };
 
 // 48 bytes in the 32-bit program, 80 in the 64-bit one.
-constexpr SIZE_T kClassRecordBytes = sizeof(WNDCLASSEXA);
+constexpr SIZE_T kClassRecordBytes = sizeof(WNDCLASSEXW);
 constexpr size_t kGuidBytes = 16;
 
 std::unique_ptr<Bytes> heldFrameDimensionTimeGuid;
@@ -57,35 +58,29 @@ void StartGdiplus() {
   pGdiplusStartup(&gdiplusToken, &input, nullptr);
 }
 
-// The text in UTF-16 from the system code page, zero-terminated.
-std::wstring ToWideText(const char* text) {
-  static const auto pMultiByteToWideChar = PARVANE_BIND("kernel32.dll", MultiByteToWideChar);
-  const int count = pMultiByteToWideChar(0, 0, text, -1, nullptr, 0);
-  std::wstring wide(count > 0 ? static_cast<size_t>(count) : 0, L'\0');
-  if (count > 0) pMultiByteToWideChar(0, 0, text, -1, wide.data(), count);
-  return wide;
-}
-
 // A fresh zeroed buffer replaces the one held before; when the identifier
 // does not parse it simply stays zeroed.
 void FillFrameDimensionTimeGuid() {
   static const auto pCLSIDFromString = PARVANE_BIND("ole32.dll", CLSIDFromString);
   auto fresh = std::make_unique<Bytes>(kGuidBytes, '\0');
   heldFrameDimensionTimeGuid = std::move(fresh);
-  const std::wstring identifier = ToWideText(texts::kFrameDimensionTimeText);
+  const std::wstring identifier = WideText(texts::kFrameDimensionTimeText);
   pCLSIDFromString(identifier.c_str(), reinterpret_cast<CLSID*>(heldFrameDimensionTimeGuid->data()));
 }
 
 void FillClassRecord(const LocalBlock& block) {
-  WNDCLASSEXA* record = block.as<WNDCLASSEXA>();
+  WNDCLASSEXW* record = block.as<WNDCLASSEXW>();
   record->cbSize = static_cast<UINT>(LocalSize(block.get()));
   record->style = CS_HREDRAW | CS_VREDRAW;
-  record->hInstance = GetModuleHandleA(nullptr);
+  record->hInstance = GetModuleHandleW(nullptr);
   record->hIcon = nullptr;
   record->hIconSm = nullptr;
-  record->hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  record->hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));
   record->hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  record->lpszClassName = texts::kLoadingWindowClass;
+  // Registered by its UTF-16 name: a Unicode class, so its windows take their
+  // texts through the wide entry points, converted from GBK by the program.
+  static const std::wstring className = WideText(texts::kLoadingWindowClass);
+  record->lpszClassName = className.c_str();
   record->lpfnWndProc = LoadingWindowProc;
 }
 
@@ -97,7 +92,7 @@ void RegisterLoadingWindowClass() {
   FillFrameDimensionTimeGuid();
   FillClassRecord(record);
   // A second registration fails because the class exists; nothing depends on it.
-  RegisterClassExA(record.as<WNDCLASSEXA>());
+  RegisterClassExW(record.as<WNDCLASSEXW>());
 }
 
 void ReleaseFrameDimensionGuid() { heldFrameDimensionTimeGuid.reset(); }

@@ -27,10 +27,10 @@ void OnLoadingWindowDestroy(HWND window) {
 // A press anywhere in the client area moves the window as a press on its
 // caption would, when the window allows it.
 LRESULT OnLoadingWindowLeftButtonDown(HWND window, WPARAM wParam, LPARAM lParam) {
-  const LRESULT result = DefWindowProcA(window, WM_LBUTTONDOWN, wParam, lParam);
+  const LRESULT result = DefWindowProcW(window, WM_LBUTTONDOWN, wParam, lParam);
   if (GetPropA(window, texts::kCometHitMoveProperty) == reinterpret_cast<HANDLE>(1)) {
     ReleaseCapture();
-    SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
   }
   return result;
 }
@@ -41,11 +41,11 @@ LRESULT CALLBACK LoadingWindowProc(HWND window, UINT message, WPARAM wParam, LPA
   switch (message) {
     case WM_DESTROY:
       OnLoadingWindowDestroy(window);
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
       return OnLoadingWindowLeftButtonDown(window, wParam, lParam);
     default:
-      return DefWindowProcA(window, message, wParam, lParam);
+      return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 

@@ -4,9 +4,10 @@
 #include "app/clipboard_win32.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 
-#include "web/codepage_win32.h"
+#include "text/platform_text_win32.h"
 
 namespace parvane {
 
@@ -63,11 +64,17 @@ class GlobalCopy {
 bool PutTextOnClipboard(HWND owner, const Text& gbk) {
   // Both forms carry their terminating zero.
   GlobalCopy ansi(Bytes(gbk.c_str(), gbk.size() + 1));
-  GlobalCopy wide(ToUtf16(gbk, kGbkCodePage));
+  const std::wstring units = WideText(gbk);
+  GlobalCopy wide(Bytes(reinterpret_cast<const char*>(units.c_str()), (units.size() + 1) * sizeof(wchar_t)));
+  // The locale whose code page CF_TEXT is in: Chinese (PRC), GBK. Without it
+  // the system would take the machine's own code page for those bytes.
+  const LCID chinesePrc = 0x0804;
+  GlobalCopy locale(Bytes(reinterpret_cast<const char*>(&chinesePrc), sizeof chinesePrc));
   const OpenedClipboard clipboard(owner);
   if (!clipboard || !EmptyClipboard()) return false;
   const bool ansiPlaced = ansi.HandTo(CF_TEXT);
   const bool widePlaced = wide.HandTo(CF_UNICODETEXT);
+  locale.HandTo(CF_LOCALE);
   return ansiPlaced && widePlaced;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Putting a GBK text on the clipboard, both as CF_TEXT (the bytes as they
-// are) and as CF_UNICODETEXT (the same text in UTF-16), so programs of
-// either kind paste it.
+// are, with CF_LOCALE Chinese (PRC) saying they are GBK) and as
+// CF_UNICODETEXT (the same text in UTF-16), so programs of either kind paste
+// it on any machine.
 
 #include <windows.h>
 

@@ -1,5 +1,7 @@
-// MainWindow: creation, one handler per message, the report log, the prize
-// list, the query status and the shortcut keys.
+// MainWindow: creation, one handler per message, the query status and the
+// shortcut keys. A Unicode window: its texts and its controls' texts cross
+// through the wide entry points, converted from GBK in one place
+// (text/platform_text_win32.h).
 #include "app/main_window_win32.h"
 
 #include <commctrl.h>
@@ -14,20 +16,22 @@
 #include "app/clipboard_win32.h"
 #include "app/copied_rows.h"
 #include "app/menu_definition.h"
+#include "app/prize_list_win32.h"
 #include "app/prize_rows.h"
 #include "app/query_status_view_win32.h"
+#include "app/report_log_win32.h"
+#include "text/platform_text_win32.h"
 
 namespace parvane {
 
 namespace {
 
-constexpr char kWindowClass[] = "ParvaneMainWindow";
+constexpr wchar_t kWindowClass[] = L"ParvaneMainWindow";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;  // fixed frame, no min/max box
 
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
-constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 // The banner box, and the query status inside its lower right part.
 constexpr RECT kBannerBox = {8, 416, 8 + 616, 416 + 56};
@@ -42,24 +46,24 @@ constexpr int kStatusTop = kBannerBox.bottom - kStatusInset - kStatusHeight;
 // query status comes last: it lies over the banner and draws itself there.
 struct ControlLayout {
   int id;
-  const char* windowClass;
-  const char* text;
+  const wchar_t* windowClass;
+  const char* text;  // GBK
   DWORD style;
   DWORD exStyle;
   int left, top, width, height;
 };
 
 constexpr ControlLayout kControls[] = {
-    {kPrizeListId, WC_LISTVIEWA, "", WS_BORDER | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL, 0, 8, 8, 616, 384},
-    {kSiteLabelLeftId, "STATIC", texts::kSiteLabelLeft, SS_LEFT | SS_CENTERIMAGE, 0, 8, 392, 128, 24},
-    {kSiteAddressBoxId, "EDIT", texts::kSiteAddress, ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 136, 392, 384, 24},
-    {kSiteLabelRightId, "STATIC", texts::kSiteLabelRight, SS_LEFT | SS_CENTERIMAGE, 0, 520, 392, 104, 24},
-    {kBannerPictureId, "STATIC", "", WS_BORDER | SS_OWNERDRAW, 0, kBannerBox.left, kBannerBox.top,
+    {kPrizeListId, WC_LISTVIEWW, "", WS_BORDER | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL, 0, 8, 8, 616, 384},
+    {kSiteLabelLeftId, L"STATIC", texts::kSiteLabelLeft, SS_LEFT | SS_CENTERIMAGE, 0, 8, 392, 128, 24},
+    {kSiteAddressBoxId, L"EDIT", texts::kSiteAddress, ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 136, 392, 384, 24},
+    {kSiteLabelRightId, L"STATIC", texts::kSiteLabelRight, SS_LEFT | SS_CENTERIMAGE, 0, 520, 392, 104, 24},
+    {kBannerPictureId, L"STATIC", "", WS_BORDER | SS_OWNERDRAW, 0, kBannerBox.left, kBannerBox.top,
      kBannerBox.right - kBannerBox.left, kBannerBox.bottom - kBannerBox.top},
-    {kReportLogId, "EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
+    {kReportLogId, L"EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
      WS_EX_CLIENTEDGE, 776, 224, 416, 128},
-    {kQueryButtonId, "BUTTON", texts::kQueryButton, BS_PUSHBUTTON, 0, 736, 192, 64, 48},
-    {kQueryStatusId, "STATIC", "", SS_OWNERDRAW, 0, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight},
+    {kQueryButtonId, L"BUTTON", texts::kQueryButton, BS_PUSHBUTTON, 0, 736, 192, 64, 48},
+    {kQueryStatusId, L"STATIC", "", SS_OWNERDRAW, 0, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight},
 };
 
 // F5 gives the refresh command, the one the popup menu gives.
@@ -67,32 +71,14 @@ ACCEL kShortcutKeys[] = {
     {FVIRTKEY, VK_F5, kRefreshMenuItemId},
 };
 
-struct ListColumn {
-  const char* title;
-  int width;
-};
-constexpr ListColumn kPrizeColumns[] = {
-    {texts::kColumnName, 400},
-    {texts::kColumnTotal, 98},
-    {texts::kColumnRemaining, 98},
-};
-
 // 宋体 at a character height in pixels, normal weight, GB2312 character set.
 FontHandle CreateSimSun(int characterHeight) {
-  return FontHandle(CreateFontA(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+  return FontHandle(CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, texts::kSimSun));
+                                DEFAULT_PITCH | FF_DONTCARE, WideText(texts::kSimSun).c_str()));
 }
 
-void SetFont(HWND control, HGDIOBJ font) { SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
-
-Text WindowTextOf(HWND window) {
-  const int length = GetWindowTextLengthA(window);
-  Text text(static_cast<size_t>(length) + 1, '\0');
-  const int copied = GetWindowTextA(window, text.data(), length + 1);
-  text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
-  return text;
-}
+void SetFont(HWND control, HGDIOBJ font) { SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
 
 // A child's client area in the coordinates of another window's client area.
 RECT ClientAreaIn(HWND child, HWND other) {
@@ -100,21 +86,6 @@ RECT ClientAreaIn(HWND child, HWND other) {
   GetClientRect(child, &area);
   MapWindowPoints(child, other, reinterpret_cast<POINT*>(&area), 2);
   return area;
-}
-
-// The texts of the columns of one list item.
-TextArray ListItemTexts(HWND list, int item, int columns) {
-  TextArray cells;
-  for (int column = 0; column < columns; ++column) {
-    char buffer[1024] = {};
-    LVITEMA cell{};
-    cell.iSubItem = column;
-    cell.pszText = buffer;
-    cell.cchTextMax = sizeof buffer;
-    SendMessageA(list, LVM_GETITEMTEXTA, item, reinterpret_cast<LPARAM>(&cell));
-    cells.push_back(buffer);
-  }
-  return cells;
 }
 
 MainWindow* g_current = nullptr;
@@ -128,8 +99,8 @@ MainWindow* MainWindow::Create(const MainWindowActions& actions) {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - kOuterWidth) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - kOuterHeight) / 2;
   auto* window = new MainWindow(actions);
-  const HWND hwnd = CreateWindowExA(0, kWindowClass, texts::kMainWindowTitle, kWindowStyle, left, top, kOuterWidth,
-                                    kOuterHeight, nullptr, nullptr, GetModuleHandleA(nullptr), window);
+  const HWND hwnd = CreateWindowExW(0, kWindowClass, WideText(texts::kMainWindowTitle).c_str(), kWindowStyle, left, top,
+                                    kOuterWidth, kOuterHeight, nullptr, nullptr, GetModuleHandleW(nullptr), window);
   if (!hwnd) {
     // No window took the object over (its WM_NCDESTROY, if any, left it alone).
     delete window;
@@ -143,31 +114,31 @@ MainWindow* MainWindow::Create(const MainWindowActions& actions) {
 MainWindow* MainWindow::Current() { return g_current; }
 
 bool MainWindow::RegisterWindowClass() {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
-  WNDCLASSEXA known{};
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  WNDCLASSEXW known{};
   known.cbSize = sizeof known;
-  if (GetClassInfoExA(instance, kWindowClass, &known)) return true;
-  WNDCLASSEXA windowClass{};
+  if (GetClassInfoExW(instance, kWindowClass, &known)) return true;
+  WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProc;
   windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512) /* IDC_ARROW */);
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kWindowClass;
-  return RegisterClassExA(&windowClass) != 0;
+  return RegisterClassExW(&windowClass) != 0;
 }
 
 LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     self->hwnd_ = hwnd;
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
   if (message == WM_NCDESTROY) {
-    const LRESULT result = DefWindowProcA(hwnd, message, wParam, lParam);
-    SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+    const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     self->hwnd_ = nullptr;
     if (g_current == self) g_current = nullptr;
     if (self->ownsItself_) delete self;
@@ -196,7 +167,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
     default:
-      return DefWindowProcA(hwnd_, message, wParam, lParam);
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
 }
 
@@ -206,14 +177,14 @@ bool MainWindow::OnCreate() {
   blackBrush_.reset(CreateSolidBrush(kBlack));
   if (!CreateControls()) return false;
   SetUpIcon();
-  shortcutKeys_.reset(CreateAcceleratorTableA(kShortcutKeys, static_cast<int>(std::size(kShortcutKeys))));
+  shortcutKeys_.reset(CreateAcceleratorTableW(kShortcutKeys, static_cast<int>(std::size(kShortcutKeys))));
   return true;
 }
 
 bool MainWindow::CreateControls() {
-  const HINSTANCE instance = GetModuleHandleA(nullptr);
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
   for (const ControlLayout& layout : kControls) {
-    const HWND control = CreateWindowExA(layout.exStyle, layout.windowClass, layout.text,
+    const HWND control = CreateWindowExW(layout.exStyle, layout.windowClass, WideText(layout.text).c_str(),
                                          WS_CHILD | WS_VISIBLE | layout.style, layout.left, layout.top, layout.width,
                                          layout.height, hwnd_, reinterpret_cast<HMENU>(layout.id), instance, nullptr);
     if (!control) return false;
@@ -228,7 +199,7 @@ bool MainWindow::CreateControls() {
   queryStatus_ = GetDlgItem(hwnd_, kQueryStatusId);
 
   const HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
-  SetUpPrizeList();
+  ::parvane::SetUpPrizeList(prizeList_);
   SetFont(prizeList_, guiFont);
   SetFont(siteLabelLeft_, labelFont_.get());
   SetFont(siteLabelRight_, labelFont_.get());
@@ -236,36 +207,18 @@ bool MainWindow::CreateControls() {
   SetFont(reportLog_, guiFont);
   SetFont(queryButton_, guiFont);
   SetFont(queryStatus_, labelFont_.get());
-  // Lift the edit control's default limit of about 30,000 characters: the log only grows.
-  SendMessageA(reportLog_, EM_SETLIMITTEXT, 0, 0);
+  SetUpReportLog(reportLog_);
 
   banner_ = LoadBannerImage();
   return true;
 }
 
-void MainWindow::SetUpPrizeList() {
-  ListView_SetExtendedListViewStyleEx(prizeList_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
-                                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  ListView_SetTextColor(prizeList_, kRed);
-  ListView_SetTextBkColor(prizeList_, kWhite);
-  ListView_SetBkColor(prizeList_, kBlack);
-  int index = 0;
-  for (const ListColumn& column : kPrizeColumns) {
-    LVCOLUMNA item{};
-    item.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
-    item.fmt = LVCFMT_LEFT;
-    item.cx = column.width;
-    item.pszText = const_cast<char*>(column.title);
-    SendMessageA(prizeList_, LVM_INSERTCOLUMNA, index++, reinterpret_cast<LPARAM>(&item));
-  }
-}
-
 void MainWindow::SetUpIcon() {
   icon_.reset(static_cast<HICON>(
-      LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(PARVANE_ICON), IMAGE_ICON, 32, 32, 0)));
+      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(PARVANE_ICON), IMAGE_ICON, 32, 32, 0)));
   if (!icon_) return;
-  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
-  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
+  SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
+  SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
 }
 
 void MainWindow::OnDestroy() {
@@ -308,7 +261,7 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
 
 LRESULT MainWindow::OnControlColorStatic(HDC dc, HWND control) {
   if (control != siteLabelLeft_ && control != siteLabelRight_) {
-    return DefWindowProcA(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    return DefWindowProcW(hwnd_, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
   }
   SetTextColor(dc, kRed);
   SetBkColor(dc, kBlack);
@@ -317,7 +270,7 @@ LRESULT MainWindow::OnControlColorStatic(HDC dc, HWND control) {
 
 LRESULT MainWindow::OnControlColorEdit(HDC dc, HWND control) {
   if (control != siteAddressBox_) {
-    return DefWindowProcA(hwnd_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
+    return DefWindowProcW(hwnd_, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control));
   }
   SetTextColor(dc, kGreen);
   SetBkColor(dc, kBlack);
@@ -344,7 +297,7 @@ void MainWindow::OnPrizeListRightClick() {
   MenuHandle popup(CreatePopupMenu());
   if (!popup) return;
   for (const MenuEntry& entry : VisibleEntriesUnder(MainWindowMenu(), kListMenuId)) {
-    AppendMenuA(popup.get(), MF_STRING, entry.id, entry.caption);
+    AppendMenuW(popup.get(), MF_STRING, entry.id, WideText(entry.caption).c_str());
   }
   POINT cursor{};
   GetCursorPos(&cursor);
@@ -361,7 +314,7 @@ void MainWindow::OnPrizeListCopy() {
   std::vector<TextArray> rows;
   for (int item = ListView_GetNextItem(prizeList_, -1, LVNI_SELECTED); item >= 0;
        item = ListView_GetNextItem(prizeList_, item, LVNI_SELECTED)) {
-    rows.push_back(ListItemTexts(prizeList_, item, static_cast<int>(std::size(kPrizeColumns))));
+    rows.push_back(PrizeListItemTexts(prizeList_, item));
   }
   if (!rows.empty()) PutTextOnClipboard(hwnd_, CopiedRowsText(rows));
 }
@@ -371,7 +324,7 @@ bool MainWindow::TranslateShortcutKeys(MSG& message) {
   if (!window || !window->shortcutKeys_) return false;
   const HWND hwnd = window->hwnd_;
   if (message.hwnd != hwnd && !IsChild(hwnd, message.hwnd)) return false;
-  return TranslateAcceleratorA(hwnd, window->shortcutKeys_.get(), &message) != 0;
+  return TranslateAcceleratorW(hwnd, window->shortcutKeys_.get(), &message) != 0;
 }
 
 void MainWindow::OnRefreshSelected() {
@@ -384,43 +337,14 @@ void MainWindow::OnQueryButtonClicked() {
 
 // ---- report log and prize list
 
-void MainWindow::AppendToReportLog(const Text& text) {
-  // A byte count is never below the character count, so this lands at the end.
-  const int end = GetWindowTextLengthA(reportLog_);
-  SendMessageA(reportLog_, EM_SETSEL, end, end);
-  SendMessageA(reportLog_, EM_SCROLLCARET, 0, 0);
-  SendMessageA(reportLog_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
-}
+void MainWindow::AppendToReportLog(const Text& text) { ::parvane::AppendToReportLog(reportLog_, text); }
 
-Text MainWindow::ReportLogText() const { return WindowTextOf(reportLog_); }
+Text MainWindow::ReportLogText() const { return ::parvane::ReportLogText(reportLog_); }
 
-void MainWindow::RebuildPrizeList() {
-  // One repaint for the whole list, not one per row.
-  SendMessageA(prizeList_, WM_SETREDRAW, FALSE, 0);
-  ListView_DeleteAllItems(prizeList_);
-  const std::vector<TextArray> rows = PrizeRowsFromLog(ReportLogText());
-  ListView_SetItemCount(prizeList_, static_cast<int>(rows.size()));
-  for (size_t i = 0; i < rows.size(); ++i) {
-    // The first cell goes in with the row itself: setting it afterwards would
-    // cost the list view one more message for every row.
-    LVITEMA item{};
-    item.mask = LVIF_TEXT;
-    item.iItem = static_cast<int>(i);
-    item.pszText = const_cast<char*>(rows[i].empty() ? "" : rows[i][0].c_str());
-    const int inserted = static_cast<int>(SendMessageA(prizeList_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
-    for (size_t column = 1; column < rows[i].size(); ++column) {
-      LVITEMA cell{};
-      cell.iSubItem = static_cast<int>(column);
-      cell.pszText = const_cast<char*>(rows[i][column].c_str());
-      SendMessageA(prizeList_, LVM_SETITEMTEXTA, inserted, reinterpret_cast<LPARAM>(&cell));
-    }
-  }
-  SendMessageA(prizeList_, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(prizeList_, nullptr, TRUE);
-}
+void MainWindow::RebuildPrizeList() { FillPrizeList(prizeList_, PrizeRowsFromLog(ReportLogText())); }
 
 void MainWindow::ShowQueryStatus(const Text& text) {
-  SetWindowTextA(queryStatus_, text.c_str());
+  SetWindowTextOf(queryStatus_, text);
   // Painted with the next paint messages, which the fetch's wait dispatches too.
   InvalidateRect(queryStatus_, nullptr, FALSE);
 }

@@ -88,7 +88,6 @@ class MainWindow {
   void OnQueryButtonClicked();
 
   bool CreateControls();
-  void SetUpPrizeList();
   void SetUpIcon();
 
   MainWindowActions actions_;

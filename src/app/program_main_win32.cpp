@@ -21,7 +21,7 @@ namespace {
 // it is destroyed.
 int RunMessageLoop() {
   MSG message{};
-  while (GetMessageA(&message, nullptr, 0, 0) > 0) HandOnMessage(message);
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) HandOnMessage(message);
   return static_cast<int>(message.wParam);
 }
 
@@ -34,7 +34,7 @@ int ProgramStart() {
   // 1. User-interface machinery and OLE for this thread; the run directory
   //    becomes the current directory.
   SetUpUserInterface();
-  SetCurrentDirectoryA(RunDirectory().c_str());
+  SetCurrentDirectoryW(RunDirectoryPath().c_str());
 
   // 2. The exit callback, run once after an ordinary end of the message loop
   //    (a fatal runtime error ends the process without it).

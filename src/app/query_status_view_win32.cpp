@@ -1,6 +1,10 @@
 // Painting the query status over the banner artwork.
 #include "app/query_status_view_win32.h"
 
+#include <string>
+
+#include "text/platform_text_win32.h"
+
 namespace parvane {
 
 namespace {
@@ -9,15 +13,16 @@ constexpr COLORREF kStatusText = RGB(255, 244, 200);  // a warm white
 constexpr COLORREF kStatusEdge = RGB(0, 0, 0);
 constexpr UINT kTextFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
 
-void DrawTextAt(HDC dc, const Text& text, RECT box, int dx, int dy) {
+void DrawTextAt(HDC dc, const std::wstring& text, RECT box, int dx, int dy) {
   OffsetRect(&box, dx, dy);
-  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &box, kTextFormat);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, kTextFormat);
 }
 
 }  // namespace
 
 void DrawQueryStatus(HDC dc, const RECT& area, const RECT& banner, const DecodedImage& artwork, HFONT font,
                      const Text& text) {
+  const std::wstring wide = WideText(text);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
   DrawImageStretched(dc, banner, artwork);
@@ -30,11 +35,11 @@ void DrawQueryStatus(HDC dc, const RECT& area, const RECT& banner, const Decoded
   SetTextColor(dc, kStatusEdge);
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
-      if (dx != 0 || dy != 0) DrawTextAt(dc, text, box, dx, dy);
+      if (dx != 0 || dy != 0) DrawTextAt(dc, wide, box, dx, dy);
     }
   }
   SetTextColor(dc, kStatusText);
-  DrawTextAt(dc, text, box, 0, 0);
+  DrawTextAt(dc, wide, box, 0, 0);
   RestoreDC(dc, saved);
 }
 

@@ -17,4 +17,10 @@ Text FolderOfPath(std::string_view path) {
   return Text(path.substr(0, lastBackslash));
 }
 
+std::wstring FolderOfPath(std::wstring_view path) {
+  const size_t lastBackslash = path.rfind(L'\\');
+  if (lastBackslash == std::wstring_view::npos) return {};
+  return std::wstring(path.substr(0, lastBackslash));
+}
+
 }  // namespace parvane

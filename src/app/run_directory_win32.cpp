@@ -4,15 +4,14 @@
 #include <windows.h>
 
 #include "app/run_directory.h"
+#include "text/platform_text_win32.h"
 
 namespace parvane {
 
-namespace {
-
-Text ProgramFilePath() {
-  Text path(MAX_PATH, '\0');
+std::wstring ProgramFilePath() {
+  std::wstring path(MAX_PATH, L'\0');
   while (true) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) return {};
     if (length < path.size()) {
       path.resize(length);
@@ -22,11 +21,11 @@ Text ProgramFilePath() {
   }
 }
 
-}  // namespace
-
-Text RunDirectory() {
-  static const Text directory = FolderOfPath(ProgramFilePath());
+const std::wstring& RunDirectoryPath() {
+  static const std::wstring directory = FolderOfPath(std::wstring_view(ProgramFilePath()));
   return directory;
 }
+
+Text RunDirectory() { return GbkText(RunDirectoryPath()); }
 
 }  // namespace parvane

@@ -1,6 +1,7 @@
 #pragma once
-// Texts cross to the Automation object as BSTRs: converted from the system
-// code page on the way in and back to it on the way out (CP_ACP, GBK here).
+// Texts cross to the Automation object as BSTRs: converted from GBK on the
+// way in and back to it on the way out, with code page 936 whatever the
+// machine's own code page (text/platform_text_win32.h).
 
 #include <windows.h>
 

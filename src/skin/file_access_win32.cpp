@@ -1,9 +1,12 @@
-// Whole-file writes and file attributes over CreateFileA and SetFileAttributesA.
+// Whole-file writes and file attributes over CreateFileW and SetFileAttributesW.
 #include "skin/file_access_win32.h"
 
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace parvane {
 
@@ -38,9 +41,9 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-bool WriteFileBytes(const Text& path, std::initializer_list<std::string_view> data) {
+bool WriteFileBytes(const FilePath& path, std::initializer_list<std::string_view> data) {
   if (path.empty()) return false;
-  FileHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) return false;
   for (std::string_view bytes : data) {
     if (!WriteAll(file.get(), bytes)) return false;
@@ -48,8 +51,22 @@ bool WriteFileBytes(const Text& path, std::initializer_list<std::string_view> da
   return true;
 }
 
-bool SetAttributes(const Text& path, int attributes) {
-  return SetFileAttributesA(path.c_str(), static_cast<DWORD>(attributes & kAttributeMask)) != FALSE;
+Text GbkPathOf(const FilePath& path) {
+  if (std::optional<Text> exact = ExactGbkText(path.units)) return *std::move(exact);
+  const DWORD needed = GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (needed > 0) {
+    std::wstring shortPath(needed, L'\0');
+    const DWORD length = GetShortPathNameW(path.c_str(), shortPath.data(), needed);
+    if (length > 0 && length < needed) {
+      shortPath.resize(length);
+      if (std::optional<Text> exact = ExactGbkText(shortPath)) return *std::move(exact);
+    }
+  }
+  return GbkText(path.units);
+}
+
+bool SetAttributes(const FilePath& path, int attributes) {
+  return SetFileAttributesW(path.c_str(), static_cast<DWORD>(attributes & kAttributeMask)) != FALSE;
 }
 
 }  // namespace parvane

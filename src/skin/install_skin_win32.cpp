@@ -17,14 +17,14 @@ constexpr int kHidden = 2;
 }  // namespace
 
 void InstallSkinWith(const SkinInstallContext& context) {
-  WriteFileBytes(SkinFilePath(context.temporaryFolder()), {SkinFileData()});
-  WriteFileBytes(SkinLibraryPath(context.runDirectory()), {SkinLibraryImage()});
-  context.attach(SkinFilePath(context.temporaryFolder()), Text());
-  SetAttributes(SkinLibraryPath(context.runDirectory()), kHidden);
+  WriteFileBytes(SkinFilePath(std::wstring_view(context.temporaryFolder().units)), {SkinFileData()});
+  WriteFileBytes(SkinLibraryPath(std::wstring_view(context.runDirectory().units)), {SkinLibraryImage()});
+  context.attach(GbkPathOf(SkinFilePath(std::wstring_view(context.temporaryFolder().units))), Text());
+  SetAttributes(SkinLibraryPath(std::wstring_view(context.runDirectory().units)), kHidden);
 }
 
 void InstallSkin() {
-  InstallSkinWith({&RunDirectory, [] { return SpecialFolder(kTemporaryFolder); }, &SkinH_AttachEx});
+  InstallSkinWith({[] { return RunDirectoryPath(); }, [] { return SpecialFolderPath(kTemporaryFolder); }, &SkinH_AttachEx});
 }
 
 }  // namespace parvane

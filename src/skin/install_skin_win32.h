@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "text/platform_text_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -15,13 +16,14 @@ void InstallSkin();
 // directory, SpecialFolder(kTemporaryFolder) and the program's bound
 // SkinH_AttachEx; tests pass folders and a binding of their own.
 struct SkinInstallContext {
-  std::function<Text()> runDirectory;
-  std::function<Text()> temporaryFolder;
+  std::function<FilePath()> runDirectory;
+  std::function<FilePath()> temporaryFolder;
   std::function<int(const Text& skinFile, const Text& second)> attach;
 };
 
 // The four steps, in order, each path built afresh just before its step;
-// no result of a step is looked at.
+// no result of a step is looked at. The paths stay UTF-16 throughout; the
+// skin library, whose entry takes texts, gets the skin file's GbkPathOf.
 void InstallSkinWith(const SkinInstallContext& context);
 
 }  // namespace parvane

@@ -28,9 +28,9 @@ void LibraryEntry::Release() {
   address_ = nullptr;
 }
 
-LibraryEntry LibraryEntry::Bind(const TextArray& places, const char* entry) {
-  for (const Text& place : places) {
-    HMODULE module = LoadLibraryA(place.c_str());
+LibraryEntry LibraryEntry::Bind(const std::vector<FilePath>& places, const char* entry) {
+  for (const FilePath& place : places) {
+    HMODULE module = LoadLibraryW(place.c_str());
     if (!module) continue;
     if (FARPROC address = GetProcAddress(module, entry)) return LibraryEntry(module, address);
     FreeLibrary(module);

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "text/platform_text_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -21,7 +24,7 @@ class LibraryEntry {
   // Loads the library from the first of places where a load succeeds and
   // looks entry up in it. A library that loaded without the entry is
   // released; the result is then empty, as when no place loads.
-  static LibraryEntry Bind(const TextArray& places, const char* entry);
+  static LibraryEntry Bind(const std::vector<FilePath>& places, const char* entry);
 
   explicit operator bool() const { return address_ != nullptr; }
   FARPROC address() const { return address_; }

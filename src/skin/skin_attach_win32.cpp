@@ -10,20 +10,21 @@ namespace parvane {
 
 namespace {
 
-Text ProgramFilePath() {
-  Text path(MAX_PATH, '\0');
-  while (true) {
-    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);  // cut short: try a larger buffer
-  }
+template <typename Path>
+std::function<std::vector<FilePath>()> AsFilePaths(std::function<std::vector<Path>()> places) {
+  return [places = std::move(places)] {
+    std::vector<FilePath> paths;
+    for (const Path& place : places()) paths.emplace_back(place);
+    return paths;
+  };
 }
 
 }  // namespace
+
+SkinAttachBinding::SkinAttachBinding(std::function<TextArray()> places) : places_(AsFilePaths(std::move(places))) {}
+
+SkinAttachBinding::SkinAttachBinding(std::function<std::vector<std::wstring>()> places)
+    : places_(AsFilePaths(std::move(places))) {}
 
 int SkinAttachBinding::operator()(const Text& skinFile, const Text& second) {
   if (!bound_) {
@@ -40,7 +41,7 @@ int SkinH_AttachEx(const Text& skinFile, const Text& second) {
   // look the library gave them until they are gone.
   static SkinAttachBinding* const binding = [] {
     auto* made = new SkinAttachBinding(
-        [] { return LibraryPlaces(RunDirectory(), ProgramFilePath(), texts::kSkinLibrary); });
+        [] { return LibraryPlaces(RunDirectoryPath(), ProgramFilePath(), WidenedAscii(texts::kSkinLibrary)); });
     made->Keep();
     return made;
   }();

@@ -3,6 +3,8 @@
 // entry name on its first call.
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "skin/library_entry_win32.h"
 #include "text/values.h"
@@ -18,7 +20,9 @@ using SkinAttachEntry = int(__stdcall*)(const char* skinFile, const char* second
 // lives.
 class SkinAttachBinding {
  public:
-  explicit SkinAttachBinding(std::function<TextArray()> places) : places_(std::move(places)) {}
+  // Places as GBK texts or as UTF-16 paths.
+  explicit SkinAttachBinding(std::function<TextArray()> places);
+  explicit SkinAttachBinding(std::function<std::vector<std::wstring>()> places);
   SkinAttachBinding(const SkinAttachBinding&) = delete;
   SkinAttachBinding& operator=(const SkinAttachBinding&) = delete;
 
@@ -29,7 +33,7 @@ class SkinAttachBinding {
   void Keep() { bound_.Keep(); }
 
  private:
-  std::function<TextArray()> places_;
+  std::function<std::vector<FilePath>()> places_;
   LibraryEntry bound_;
 };
 

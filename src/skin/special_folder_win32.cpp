@@ -1,18 +1,20 @@
-// System folders: the temporary folder as GetTempPathA gives it.
+// System folders: the temporary folder as GetTempPathW gives it.
 #include "skin/special_folder_win32.h"
 
 #include <windows.h>
+
+#include "text/platform_text_win32.h"
 
 namespace parvane {
 
 namespace {
 
-Text TemporaryFolder() {
-  Text path(MAX_PATH + 1, '\0');
-  DWORD length = GetTempPathA(static_cast<DWORD>(path.size()), path.data());
+std::wstring TemporaryFolder() {
+  std::wstring path(MAX_PATH + 1, L'\0');
+  DWORD length = GetTempPathW(static_cast<DWORD>(path.size()), path.data());
   if (length >= path.size()) {  // too long for the buffer: length is the size it needs
-    path.assign(length, '\0');
-    length = GetTempPathA(static_cast<DWORD>(path.size()), path.data());
+    path.assign(length, L'\0');
+    length = GetTempPathW(static_cast<DWORD>(path.size()), path.data());
     if (length >= path.size()) return {};
   }
   path.resize(length);
@@ -21,11 +23,13 @@ Text TemporaryFolder() {
 
 }  // namespace
 
-Text SpecialFolder(int code) {
-  Text folder = code == kTemporaryFolder ? TemporaryFolder() : Text();
+std::wstring SpecialFolderPath(int code) {
+  std::wstring folder = code == kTemporaryFolder ? TemporaryFolder() : std::wstring();
   if (folder.empty()) return {};
-  if (folder.back() != '\\') folder += '\\';
+  if (folder.back() != L'\\') folder += L'\\';
   return folder;
 }
+
+Text SpecialFolder(int code) { return GbkText(SpecialFolderPath(code)); }
 
 }  // namespace parvane

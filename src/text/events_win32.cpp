@@ -14,9 +14,9 @@ uint32_t Uptime() { return GetTickCount(); }
 void ProcessEvents() {
   MSG msg;
   // Look before taking: a quit request must stay queued for the message loop.
-  while (PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
     if (msg.message == WM_QUIT) return;
-    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) return;
+    if (!PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) return;
     if (msg.message == WM_QUIT) {
       // Posted by another thread between the two looks: put it back.
       PostQuitMessage(static_cast<int>(msg.wParam));
@@ -31,7 +31,7 @@ void SetMessagePreview(MessagePreview preview) { g_preview = preview; }
 void HandOnMessage(MSG& message) {
   if (g_preview && g_preview(message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 }  // namespace parvane

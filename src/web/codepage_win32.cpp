@@ -72,7 +72,7 @@ Text FromUtf16(const Bytes& utf16, std::optional<unsigned> codePage) {
   std::memcpy(units.data(), utf16.data(), units.size() * 2);
   // Sized with the code page it converts to, as in ToUtf16: UTF-8 can need
   // more bytes than the system code page.
-  const UINT to = codePage.value_or(0);
+  const UINT to = codePage.value_or(kGbkCodePage);
   const int n = pWideCharToMultiByte(to, 0, units.c_str(), -1, nullptr, 0, nullptr, nullptr);
   Text buffer = SpaceText(n);
   if (n > 0) pWideCharToMultiByte(to, 0, units.c_str(), -1, buffer.data(), n, nullptr, nullptr);

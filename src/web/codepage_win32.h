@@ -6,18 +6,17 @@
 
 #include <optional>
 
+#include "text/platform_text_win32.h"
 #include "text/values.h"
 
 namespace parvane {
-
-// The system code page of the program's texts: GBK.
-inline constexpr unsigned kGbkCodePage = 936;
 
 // The text in UTF-16 little-endian units, terminating zero unit included.
 // codePage: 65001 (UTF-8) when left out.
 Bytes ToUtf16(const Text& text, std::optional<unsigned> codePage = std::nullopt);
 // A UTF-16 byte string (read up to its zero unit) as a text in codePage;
-// 0, the system code page, when left out.
+// GBK (936), the code page of the program's texts, when left out, whatever
+// the machine's own ANSI code page.
 Text FromUtf16(const Bytes& utf16, std::optional<unsigned> codePage = std::nullopt);
 Text Utf8ToGbk(const Text& text);
 Text Big5ToGbk(const Text& text);

@@ -9,13 +9,13 @@ if(WIN32 AND TARGET parvane)
 
   add_executable(parvane_e2e_probe ${CMAKE_CURRENT_LIST_DIR}/probe/probe.cpp)
   target_include_directories(parvane_e2e_probe PRIVATE ${CMAKE_SOURCE_DIR}/src)
-  target_link_libraries(parvane_e2e_probe PRIVATE user32 comctl32)
+  target_link_libraries(parvane_e2e_probe PRIVATE user32 comctl32 shell32)
   set_target_properties(parvane_e2e_probe PROPERTIES OUTPUT_NAME probe RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
 
   if(NOT PARVANE_SERVICE_HOST STREQUAL "127.0.0.1:18631")
     message(STATUS "e2e tests not registered: the program is built for ${PARVANE_SERVICE_HOST}, not the stand-in")
   else()
-    foreach(suite IN ITEMS program faults)
+    foreach(suite IN ITEMS program faults codepages)
       add_test(NAME e2e_${suite}_tests
                COMMAND ${CMAKE_COMMAND} -E env PARVANE_WINE_ARCH=${PARVANE_WINE_ARCH}
                        ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/run_e2e.py ${suite}

@@ -139,17 +139,21 @@ class State:
         self.banner_place = data.get("banner_place")
         self.status_visible = data.get("status_visible", False)
         self.focus = data.get("focus")
+        gbk = lambda key: bytes.fromhex(data.get(key, "")).decode("gbk", "replace")
+        self.caption, self.site_left, self.address, self.site_right = (
+            gbk(key) for key in ("caption", "site_left", "address", "site_right"))
+        self.headers = [bytes.fromhex(h).decode("gbk", "replace") for h in data.get("headers", [])]
 
     def __repr__(self):
         return "State(found=%s visible=%s count=%s workers=%s status=%s %s rows=%s)" % (
             self.found, self.visible, self.count, self.workers, self.status_clock, self.status, self.rows)
 
 
-def probe(*args, bound=120):
+def probe(*args, bound=120, env=None):
     # Output through a file, not a pipe: a Wine process started on the way
     # (the server, the desktop) could hold a pipe open long after the probe ends.
     with tempfile.TemporaryFile(dir=WORK) as out:
-        subprocess.run([WINE_RUN, PROBE, *args], env=ENV, stdin=subprocess.DEVNULL, stdout=out,
+        subprocess.run([WINE_RUN, PROBE, *args], env=env or ENV, stdin=subprocess.DEVNULL, stdout=out,
                        stderr=subprocess.STDOUT, timeout=scaled(bound))
         out.seek(0)
         text = out.read().decode("utf-8", "replace")
@@ -187,11 +191,21 @@ def wait_shown(bound=60):
 
 # ---- the program
 
-class Program:
-    """parvane.exe under Wine; ended by its own PID if a test leaves it running."""
+def windows_path(path):
+    """A Unix path as Wine's drive Z: names it."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
-    def __init__(self):
-        self.process = subprocess.Popen([WINE_RUN, EXE], env=ENV, cwd=os.path.dirname(EXE),
+
+class Program:
+    """parvane.exe under Wine; ended by its own PID if a test leaves it running.
+    exe: another copy of the program; temp: a folder for its TEMP and TMP
+    (started through the probe, which sets them); env: the environment
+    (PARVANE_WINE_LOCALE picks the code page)."""
+
+    def __init__(self, exe=None, temp=None, env=None):
+        exe = exe or EXE
+        command = [WINE_RUN, exe] if temp is None else [WINE_RUN, PROBE, "start", windows_path(temp), windows_path(exe)]
+        self.process = subprocess.Popen(command, env=env or ENV, cwd=os.path.dirname(exe),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                         start_new_session=True)
 

@@ -6,16 +6,22 @@
 // the window or choose the refresh command the way the popup menu does.
 //
 //   probe state            the report: window found and shown, its place,
-//                          the popup menu if one shows, the rows, the log,
-//                          the status text, its place and the banner's (in
+//                          the popup menu if one shows, the caption, the two labels, the address box, the
+//                          list's column headers, the rows, the log, the
+//                          status text, its place and the banner's (in
 //                          client coordinates), the focused control's id
 //   probe refresh [ms]     sends the refresh command, the one the popup menu
 //                          gives, and reports once the window has handled it:
 //                          the whole query, fetch included, has then run
 //   probe close            posts WM_CLOSE to the main window
+//   probe start TEMP EXE   runs the program EXE in its own folder with TEMP
+//                          and TMP naming the folder TEMP (Wine takes them
+//                          from its registry, not from the Unix side), and
+//                          ends with the program's exit code
 //
-// Texts read from the program are GBK bytes; they are printed as hex so the
-// test decodes them itself.
+// Every text is read through the wide entry points, as UTF-16, whatever the
+// code page the probe runs under, and turned into GBK (code page 936) here;
+// it is printed as hex so the test decodes it itself.
 //
 // While the program waits for a page, its window thread wakes for input and
 // posted messages but not for messages sent from another thread, so a sent
@@ -43,8 +49,17 @@ namespace {
 constexpr char kMainWindowClass[] = "ParvaneMainWindow";
 constexpr char kPopupMenuClass[] = "#32768";
 constexpr int kColumns = 3;
-constexpr size_t kCellBytes = 4096;
+constexpr size_t kCellUnits = 2048;
 constexpr UINT kMessageBoundMs = 5000;
+
+// UTF-16 units as GBK bytes, with code page 936 itself.
+std::string Gbk(const wchar_t* wide, size_t units) {
+  const int length = static_cast<int>(units);
+  const int bytes = WideCharToMultiByte(936, 0, wide, length, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
+  if (bytes > 0) WideCharToMultiByte(936, 0, wide, length, text.data(), bytes, nullptr, nullptr);
+  return text;
+}
 
 std::string Hex(const std::string& bytes) {
   static const char digits[] = "0123456789abcdef";
@@ -112,28 +127,48 @@ class Nudger {
   std::thread thread_;
 };
 
-// The text of one cell, read through LVM_GETITEMTEXTA in the program's own
-// address space.
-bool ReadCell(HWND list, HANDLE process, const RemoteBlock& block, int row, int column, std::string& text) {
-  char* const remoteItem = block.at();
-  char* const remoteText = block.at() + sizeof(LVITEMA);
-  LVITEMA item{};
-  item.iSubItem = column;
-  item.pszText = remoteText;
-  item.cchTextMax = static_cast<int>(kCellBytes);
-  const char zero = 0;
-  if (!WriteProcessMemory(process, remoteItem, &item, sizeof item, nullptr)) return false;
-  if (!WriteProcessMemory(process, remoteText, &zero, 1, nullptr)) return false;
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutA(list, LVM_GETITEMTEXTA, row, reinterpret_cast<LPARAM>(remoteItem), SMTO_BLOCK,
-                           kMessageBoundMs, &length)) {
+// The remote block's size: a list item or header item record, then the text.
+constexpr size_t kRecordBytes = sizeof(LVITEMW) > sizeof(HDITEMW) ? sizeof(LVITEMW) : sizeof(HDITEMW);
+constexpr size_t kRemoteBytes = kRecordBytes + (kCellUnits + 1) * sizeof(wchar_t);
+
+// Sends a message whose record (already filled, its text pointer aimed at the
+// block's text part) lies in the program's address space, and reads the
+// zero-terminated UTF-16 text back as GBK.
+template <typename Record>
+bool ReadRemoteText(HWND control, UINT message, WPARAM index, HANDLE process, const RemoteBlock& block,
+                    const Record& record, std::string& text) {
+  const wchar_t zero = 0;
+  char* const remoteText = block.at() + kRecordBytes;
+  if (!WriteProcessMemory(process, block.at(), &record, sizeof record, nullptr)) return false;
+  if (!WriteProcessMemory(process, remoteText, &zero, sizeof zero, nullptr)) return false;
+  DWORD_PTR ignored = 0;
+  if (!SendMessageTimeoutW(control, message, index, reinterpret_cast<LPARAM>(block.at()), SMTO_BLOCK,
+                           kMessageBoundMs, &ignored)) {
     return false;
   }
-  std::vector<char> buffer(kCellBytes + 1, 0);
+  std::vector<wchar_t> buffer(kCellUnits + 1, 0);
   SIZE_T read = 0;
-  if (!ReadProcessMemory(process, remoteText, buffer.data(), kCellBytes, &read)) return false;
-  text.assign(buffer.data(), strnlen(buffer.data(), read));
+  if (!ReadProcessMemory(process, remoteText, buffer.data(), kCellUnits * sizeof(wchar_t), &read)) return false;
+  text = Gbk(buffer.data(), wcsnlen(buffer.data(), read / sizeof(wchar_t)));
   return true;
+}
+
+// The text of one cell, through LVM_GETITEMTEXTW.
+bool ReadCell(HWND list, HANDLE process, const RemoteBlock& block, int row, int column, std::string& text) {
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = reinterpret_cast<wchar_t*>(block.at() + kRecordBytes);
+  item.cchTextMax = static_cast<int>(kCellUnits);
+  return ReadRemoteText(list, LVM_GETITEMTEXTW, row, process, block, item, text);
+}
+
+// The title of one column, through the list header's HDM_GETITEMW.
+bool ReadHeader(HWND header, HANDLE process, const RemoteBlock& block, int column, std::string& text) {
+  HDITEMW item{};
+  item.mask = HDI_TEXT;
+  item.pszText = reinterpret_cast<wchar_t*>(block.at() + kRecordBytes);
+  item.cchTextMax = static_cast<int>(kCellUnits);
+  return ReadRemoteText(header, HDM_GETITEMW, column, process, block, item, text);
 }
 
 std::string RectJson(const RECT& r) {
@@ -201,11 +236,7 @@ std::string ReadWindowText(HWND control, bool& ok) {
     ok = false;
     return {};
   }
-  const int wideLength = static_cast<int>(wcsnlen(wide.data(), wide.size()));
-  const int bytes = WideCharToMultiByte(936, 0, wide.data(), wideLength, nullptr, 0, nullptr, nullptr);
-  std::string text(static_cast<size_t>(bytes > 0 ? bytes : 0), '\0');
-  if (bytes > 0) WideCharToMultiByte(936, 0, wide.data(), wideLength, text.data(), bytes, nullptr, nullptr);
-  return text;
+  return Gbk(wide.data(), wcsnlen(wide.data(), wide.size()));
 }
 
 // A control's place in its parent's client coordinates.
@@ -282,6 +313,14 @@ std::string Report(HWND window, const char* extra) {
   json += ",\"log\":\"" + Hex(logText) + "\"";
   const std::string statusText = status ? ReadWindowText(status, readAll) : std::string();
   json += ",\"status\":\"" + Hex(statusText) + "\"";
+  json += ",\"caption\":\"" + Hex(ReadWindowText(window, readAll)) + "\"";
+  for (const auto& [name, id] : {std::pair{"site_left", parvane::kSiteLabelLeftId},
+                                 std::pair{"address", parvane::kSiteAddressBoxId},
+                                 std::pair{"site_right", parvane::kSiteLabelRightId}}) {
+    const HWND control = GetDlgItem(window, id);
+    if (!control) readAll = false;
+    json += std::string(",\"") + name + "\":\"" + Hex(control ? ReadWindowText(control, readAll) : "") + "\"";
+  }
 
   DWORD_PTR count = 0;
   if (!list) readAll = false;
@@ -289,10 +328,23 @@ std::string Report(HWND window, const char* extra) {
     readAll = SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, kMessageBoundMs, &count) != 0;
   }
   json += ",\"count\":" + std::to_string(count);
-  json += ",\"rows\":[";
   Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  json += ",\"headers\":[";
+  DWORD_PTR header = 0;
+  if (process && list && SendMessageTimeoutW(list, LVM_GETHEADER, 0, 0, SMTO_BLOCK, kMessageBoundMs, &header) &&
+      header) {
+    RemoteBlock block(process.get(), kRemoteBytes);
+    for (int column = 0; column < kColumns && block.at(); ++column) {
+      std::string title;
+      if (!ReadHeader(reinterpret_cast<HWND>(header), process.get(), block, column, title)) readAll = false;
+      json += (column ? ",\"" : "\"") + Hex(title) + "\"";
+    }
+  } else {
+    readAll = false;
+  }
+  json += "],\"rows\":[";
   if (process && count > 0) {
-    RemoteBlock block(process.get(), sizeof(LVITEMA) + kCellBytes + 1);
+    RemoteBlock block(process.get(), kRemoteBytes);
     for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
       json += row ? ",[" : "[";
       for (int column = 0; column < kColumns; ++column) {
@@ -309,6 +361,36 @@ std::string Report(HWND window, const char* extra) {
   json += "],\"complete\":";
   json += readAll ? "true" : "false";
   return json + extra + "}";
+}
+
+// Both paths come from the wide command line: a folder of any name.
+int StartProgram() {
+  int count = 0;
+  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!args) return 2;
+  if (count < 4) {
+    LocalFree(args);
+    return 2;
+  }
+  const std::wstring temp = args[2], program = args[3];
+  LocalFree(args);
+  SetEnvironmentVariableW(L"TEMP", temp.c_str());
+  SetEnvironmentVariableW(L"TMP", temp.c_str());
+  const std::wstring folder = program.substr(0, program.rfind(L'\\'));
+  std::wstring commandLine = L"\"" + program + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                      &startup, &info)) {
+    return 3;
+  }
+  Handle process(info.hProcess);
+  Handle thread(info.hThread);
+  WaitForSingleObject(process.get(), INFINITE);
+  DWORD exitCode = 0;
+  GetExitCodeProcess(process.get(), &exitCode);
+  return static_cast<int>(exitCode);
 }
 
 }  // namespace
@@ -330,6 +412,7 @@ int main(int argc, char** argv) {
     std::printf("%s\n", Report(window, handled ? ",\"handled\":true" : ",\"handled\":false").c_str());
     return handled ? 0 : 3;
   }
+  if (command == "start") return StartProgram();
   if (command == "close") {
     if (!window) {
       std::printf("{\"found\":false}\n");

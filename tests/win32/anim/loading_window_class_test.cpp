@@ -16,6 +16,16 @@ namespace {
 const std::string kTimeDimensionBytes(
     "\x6D\xBD\xED\x6A\xB5\x3F\x8A\x41\x83\xA6\x7F\x45\x22\x9D\xC8\x72", 16);
 
+// The class's window procedure as registered. The class is a Unicode one, so
+// the wide query gives the procedure itself (the ANSI query would give a
+// stand-in that converts the messages).
+WNDPROC RegisteredProcedure() {
+  WNDCLASSEXW info{};
+  info.cbSize = sizeof info;
+  if (!GetClassInfoExW(GetModuleHandleW(nullptr), L"CometLoadDialog", &info)) return nullptr;
+  return info.lpfnWndProc;
+}
+
 TEST(RegisterLoadingWindowClass, RegistersTheClassForTheModuleWithTheRecordValues) {
   RegisterLoadingWindowClass();
 
@@ -23,7 +33,7 @@ TEST(RegisterLoadingWindowClass, RegistersTheClassForTheModuleWithTheRecordValue
   info.cbSize = sizeof info;
   ASSERT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "CometLoadDialog", &info));
   EXPECT_EQ(info.style, 3u);
-  EXPECT_EQ(info.lpfnWndProc, &LoadingWindowProc);
+  EXPECT_EQ(RegisteredProcedure(), &LoadingWindowProc);
   EXPECT_EQ(info.cbClsExtra, 0);
   EXPECT_EQ(info.cbWndExtra, 0);
   EXPECT_EQ(info.hInstance, GetModuleHandleA(nullptr));
@@ -64,7 +74,7 @@ TEST(RegisterLoadingWindowClass, ASecondCallReplacesTheBufferWithAFreshValidOne)
   WNDCLASSEXA info{};
   info.cbSize = sizeof info;
   EXPECT_TRUE(GetClassInfoExA(GetModuleHandleA(nullptr), "CometLoadDialog", &info));
-  EXPECT_EQ(info.lpfnWndProc, &LoadingWindowProc);
+  EXPECT_EQ(RegisteredProcedure(), &LoadingWindowProc);
 }
 
 TEST(ReleaseFrameDimensionGuid, ReleasesTheBufferAndToleratesASecondCall) {
