@@ -1,7 +1,9 @@
 # Checks of the built Windows files that run on the host, without Wine: the
-# image's architecture, no MinGW runtime imports, the skin library's plain
-# export names and, in the 32-bit build, that a cdecl prototype for an entry
-# bound by name does not compile. Labelled "static" so that a machine which
+# image's architecture, only system libraries imported, no link time and no
+# source or build folder in either image, the manifest and the version
+# resource carrying the project version, the skin library's plain export
+# names and, in the 32-bit build, that a cdecl prototype for an entry bound
+# by name does not compile. Labelled "static" so that a machine which
 # cannot run this build's programs still runs them (scripts/test.sh).
 if(WIN32 AND TARGET parvane AND TARGET skinlib)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -12,6 +14,8 @@ if(WIN32 AND TARGET parvane AND TARGET skinlib)
   endif()
   add_test(NAME pe_facts_tests
            COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/pe_facts_test.py ${static_machine_args}
-                   --program $<TARGET_FILE:parvane> --skin-library $<TARGET_FILE:skinlib>)
+                   --program $<TARGET_FILE:parvane> --skin-library $<TARGET_FILE:skinlib>
+                   --version ${PROJECT_VERSION}
+                   --build-folder ${CMAKE_SOURCE_DIR} --build-folder ${CMAKE_BINARY_DIR})
   set_tests_properties(pe_facts_tests PROPERTIES LABELS static TIMEOUT 120)
 endif()
