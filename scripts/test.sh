@@ -69,6 +69,7 @@ if ! has_arch win32; then
   echo "== static checks of the 32-bit program (no Wine)"
   ctest --test-dir build/windows -L static --output-on-failure || status=1
 fi
+bash scripts/release-check.sh || status=1
 if [ -z "$arches" ]; then
   echo "no Windows tests could run: $(parvane_win32_reason); $(parvane_win64_reason)" >&2
   status=1

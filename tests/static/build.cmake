@@ -19,3 +19,16 @@ if(WIN32 AND TARGET parvane AND TARGET skinlib)
                    --build-folder ${CMAKE_SOURCE_DIR} --build-folder ${CMAKE_BINARY_DIR})
   set_tests_properties(pe_facts_tests PROPERTIES LABELS static TIMEOUT 120)
 endif()
+
+# The release zip of this build holds what the README lists, as a Windows
+# user needs it. Labelled "release"; the zip is written first, as a fixture.
+if(WIN32 AND TARGET parvane_zip)
+  add_test(NAME release_zip_write COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target parvane_zip)
+  set_tests_properties(release_zip_write PROPERTIES FIXTURES_SETUP release_zip LABELS release TIMEOUT 600)
+  add_test(NAME release_zip_tests
+           COMMAND ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/release_zip_test.py
+                   --zip ${PARVANE_RELEASE_ZIP} --program $<TARGET_FILE:parvane>
+                   --guide ${PARVANE_RELEASE_GUIDE} --readme ${CMAKE_SOURCE_DIR}/README.md
+                   --source ${CMAKE_SOURCE_DIR})
+  set_tests_properties(release_zip_tests PROPERTIES FIXTURES_REQUIRED release_zip LABELS release TIMEOUT 120)
+endif()
