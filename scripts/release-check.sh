@@ -8,9 +8,9 @@ cd "$top"
 first=build/reproduce/a
 second=build/reproduce/second/folder/b
 echo "== reproducible release: two builds of the 32-bit release program"
-bash scripts/release-build.sh release "$first"
-bash scripts/release-build.sh release "$second"
 status=0
+bash scripts/release-build.sh release "$first" || status=1
+bash scripts/release-build.sh release "$second" || status=1
 for file in parvane.exe "$(cd "$first" && echo parvane-*-win32.zip)"; do
   if cmp "$first/$file" "$second/$file"; then
     echo "same bytes: $file"
