@@ -1,5 +1,5 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
-.PHONY: run test bench fuzz clean
+.PHONY: run test bench fuzz release clean
 
 run:
 	bash scripts/run.sh
@@ -13,5 +13,9 @@ bench:
 fuzz:
 	bash scripts/fuzz.sh
 
+# PARVANE_SERVICE_HOST=host[:port] names the service the programs ask.
+release:
+	bash scripts/release.sh
+
 clean:
-	rm -rf build
+	rm -rf build dist

@@ -64,7 +64,7 @@ for arch in win32 win64; do
       ;;
     emulated)
       echo "== Windows tests, $arch, in the emulated machine (build/$preset)"
-      bash scripts/emulated/run-suites.sh "$arch" || status=1
+      bash scripts/emulated/run-suites.sh || status=1
       ;;
     *)
       echo "$arch Windows tests ${road[$arch]}"
@@ -76,6 +76,7 @@ if [ "${road[win32]}" != native ]; then
   echo "== static checks of the 32-bit program, here (no Wine)"
   ctest --test-dir build/windows -L static --output-on-failure || status=1
 fi
+bash scripts/release-check.sh || status=1
 if ! runs win32 && ! runs win64; then
   echo "no Windows tests could run: $(parvane_win32_reason); $(parvane_win64_reason)" >&2
   status=1

@@ -2,91 +2,74 @@
 built files on the host, so they hold on machines that cannot run the build.
 
     pe_facts_test.py --machine i386|amd64 --program parvane.exe
-                     --skin-library SkinH_EL.dll
+                     --skin-library SkinH_EL.dll --version MAJOR.MINOR.PATCH
+                     --build-folder DIR...   (folders no image may name)
                      [--compiler CXX --source DIR]   (i386 builds: the
                       WINAPI check on entries bound by name must bite)
 """
 import argparse
 import os
-import struct
 import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
+
+from pe_image import RT_MANIFEST, PeImage
 
 MACHINES = {"i386": 0x14C, "amd64": 0x8664}
-# MinGW's own runtime libraries: a static program carries none of them.
-MINGW_RUNTIME_PREFIXES = ("libgcc", "libstdc++", "libwinpthread", "libssp", "libgomp", "libatomic", "libquadmath")
+# Libraries every Windows from 7 on has in its system folder. A static
+# program imports nothing else: no MinGW runtime DLL (libgcc, libstdc++,
+# libwinpthread) and nothing a user would have to fetch.
+SYSTEM_LIBRARIES = {"kernel32.dll", "user32.dll", "gdi32.dll", "comctl32.dll", "msvcrt.dll", "advapi32.dll",
+                    "ole32.dll", "oleaut32.dll", "shell32.dll", "shlwapi.dll", "wininet.dll", "gdiplus.dll",
+                    "ws2_32.dll"}
+ASSEMBLY = "{urn:schemas-microsoft-com:asm.v1}"
 
 OPTIONS = None
 
 
-class PeImage:
-    """The few parts of a PE image the checks read: machine, DLL flag,
-    export names and imported library names."""
+class ReproducibleImage:
+    """What every image of a build must hold for two builds of the same
+    sources to give the same bytes."""
 
-    def __init__(self, path):
-        with open(path, "rb") as f:
-            self.data = f.read()
-        d = self.data
-        if d[:2] != b"MZ":
-            raise ValueError("%s: no DOS header" % path)
-        nt = struct.unpack_from("<I", d, 0x3C)[0]
-        if d[nt:nt + 4] != b"PE\0\0":
-            raise ValueError("%s: no PE signature" % path)
-        self.machine, sections, _, _, _, optional_size, self.characteristics = struct.unpack_from("<HHIIIHH", d, nt + 4)
-        optional = nt + 24
-        magic = struct.unpack_from("<H", d, optional)[0]
-        directories = optional + {0x10B: 96, 0x20B: 112}[magic]
-        self.sections = []
-        at = optional + optional_size
-        for i in range(sections):
-            vsize, vaddr, rsize, rptr = struct.unpack_from("<IIII", d, at + 40 * i + 8)
-            self.sections.append((vaddr, max(vsize, rsize), rptr))
-        export_rva = struct.unpack_from("<I", d, directories)[0]
-        import_rva = struct.unpack_from("<I", d, directories + 8)[0]
-        self.export_name, self.export_names = None, []
-        if export_rva:
-            e = self.offset(export_rva)
-            name_rva, _, _, names, _, names_rva = struct.unpack_from("<IIIIII", d, e + 12)
-            self.export_name = self.text(name_rva)
-            self.export_names = [self.text(struct.unpack_from("<I", d, self.offset(names_rva) + 4 * i)[0])
-                                 for i in range(names)]
-        self.imports = []
-        if import_rva:
-            at = self.offset(import_rva)
-            while True:
-                name_rva = struct.unpack_from("<I", d, at + 12)[0]
-                if not name_rva:
-                    break
-                self.imports.append(self.text(name_rva).lower())
-                at += 20
+    def test_has_no_link_time(self):
+        self.assertEqual(self.pe.timestamp, 0)
 
-    def offset(self, rva):
-        for vaddr, size, rptr in self.sections:
-            if vaddr <= rva < vaddr + size:
-                return rva - vaddr + rptr
-        raise ValueError("address %#x outside every section" % rva)
+    def test_names_no_build_folder(self):
+        for folder in OPTIONS.build_folder:
+            for encoding in ("utf-8", "utf-16-le"):
+                self.assertFalse(folder.encode(encoding) in self.pe.data, "%s (%s)" % (folder, encoding))
 
-    def text(self, rva):
-        at = self.offset(rva)
-        return self.data[at:self.data.index(b"\0", at)].decode("ascii")
+    def test_imports_only_system_libraries(self):
+        self.assertTrue(self.pe.imports)
+        self.assertLessEqual(set(self.pe.imports), SYSTEM_LIBRARIES)
 
 
-class ProgramImage(unittest.TestCase):
+class ProgramImage(ReproducibleImage, unittest.TestCase):
     def setUp(self):
         self.pe = PeImage(OPTIONS.program)
 
     def test_machine_is_the_builds_architecture(self):
         self.assertEqual(self.pe.machine, MACHINES[OPTIONS.machine])
 
-    def test_imports_no_mingw_runtime_library(self):
-        self.assertIn("kernel32.dll", self.pe.imports)
-        for name in self.pe.imports:
-            self.assertFalse(name.startswith(MINGW_RUNTIME_PREFIXES), name)
+    def test_version_resource_is_the_version(self):
+        numbers = tuple(int(n) for n in OPTIONS.version.split(".")) + (0,)
+        file_version, product_version, strings = self.pe.version_info()
+        self.assertEqual(file_version, numbers)
+        self.assertEqual(product_version, numbers)
+        self.assertEqual(strings.get("FileVersion"), OPTIONS.version)
+        self.assertEqual(strings.get("ProductVersion"), OPTIONS.version)
+
+    def test_manifest_names_the_version(self):
+        manifest = self.pe.resource(RT_MANIFEST, 1)
+        self.assertIsNotNone(manifest, "no manifest")
+        identity = ElementTree.fromstring(manifest).find(ASSEMBLY + "assemblyIdentity")
+        self.assertEqual(identity.get("name"), "Parvane")
+        self.assertEqual(identity.get("version"), OPTIONS.version + ".0")
 
 
-class SkinLibraryImage(unittest.TestCase):
+class SkinLibraryImage(ReproducibleImage, unittest.TestCase):
     def setUp(self):
         self.pe = PeImage(OPTIONS.skin_library)
 
@@ -97,10 +80,6 @@ class SkinLibraryImage(unittest.TestCase):
     def test_exports_the_two_entries_undecorated(self):
         self.assertEqual(self.pe.export_name, "SkinH_EL.dll")
         self.assertEqual(self.pe.export_names, ["SkinH_AttachEx", "SkinH_Detach"])
-
-    def test_imports_no_mingw_runtime_library(self):
-        for name in self.pe.imports:
-            self.assertFalse(name.startswith(MINGW_RUNTIME_PREFIXES), name)
 
 
 # An entry bound by name with a cdecl prototype unbalances the stack only in
@@ -146,6 +125,8 @@ def main():
     parser.add_argument("--machine", choices=sorted(MACHINES), required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--skin-library", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--build-folder", action="append", default=[])
     parser.add_argument("--compiler")
     parser.add_argument("--source")
     OPTIONS, rest = parser.parse_known_args()

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "parvane_version.h"
+
 namespace {
 
 std::string_view ResourceBytes(LPCSTR name, LPCSTR type) {
@@ -55,7 +57,8 @@ TEST(VersionResource, NamesTheProduct) {
   EXPECT_NE(block.find(parvane), std::string_view::npos);
   const auto* fixed = reinterpret_cast<const VS_FIXEDFILEINFO*>(block.data() + block.find("\xBD\x04\xEF\xFE"));
   ASSERT_NE(block.find("\xBD\x04\xEF\xFE"), std::string_view::npos);  // the fixed record's signature
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+  EXPECT_EQ(fixed->dwFileVersionMS, static_cast<DWORD>(PARVANE_VERSION_MAJOR << 16 | PARVANE_VERSION_MINOR));
+  EXPECT_EQ(fixed->dwFileVersionLS, static_cast<DWORD>(PARVANE_VERSION_PATCH << 16));
   EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
 }
 
