@@ -43,7 +43,13 @@ trap 'rm -f "$run/disk.qcow2"' EXIT
 qemu-img create -q -f qcow2 -F qcow2 -b "$layer" "$run/disk.qcow2"
 scale=${PARVANE_TIME_SCALE:-4}
 echo "emulated machine: PARVANE_TIME_SCALE=$scale widens the suites' time bounds"
+# The build names the Python it found here (a pyenv shim, say); the guest's
+# own Python answers at that path.
+python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$top/build/windows/CMakeCache.txt")
 {
+  if [ -n "$python" ]; then
+    printf '[ -e %q ] || { mkdir -p %q && ln -s /usr/bin/python3 %q; }\n' "$python" "$(dirname "$python")" "$python"
+  fi
   echo "export PARVANE_TIME_SCALE=$scale"
   echo "export PARVANE_WINEPREFIX=/var/lib/parvane/wineprefix-win32"
   echo "export PARVANE_E2E_WINEPREFIX=/var/lib/parvane/e2e-wineprefix-win32"
