@@ -8,26 +8,11 @@
 #
 #   run-suites.sh [CTEST_ARGS...]     e.g. run-suites.sh -R e2e_program
 #
-# Without arguments it runs the suites that fit the test run's time there
-# (software emulation is many times slower): the end-to-end suites of the
-# real program, the window, skin and fetch suites. It names the ones it
-# leaves out; PARVANE_EMULATED_SUITES=all runs every one.
-#
 # PARVANE_TIME_SCALE (default 4) widens the suites' time bounds there: the
 # emulated machine is several times slower than this one.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
-
-# The suites that fit: end to end, window, skin, fetch (with its faults).
-fitting='^(e2e_.*|win32_app_tests.*|win32_skin_tests|win32_web_tests|win32_web_faults_tests)$'
-if [ $# -eq 0 ] && [ "${PARVANE_EMULATED_SUITES:-}" != all ]; then
-  left_out=$(ctest --test-dir "$top/build/windows" -N -LE static | sed -n 's/^ *Test *#[0-9]*: //p' |
-    grep -Ev "$fitting" | paste -sd' ' -)
-  echo "emulated machine: not run there, to keep the test run's time: ${left_out:-none}" \
-    "(PARVANE_EMULATED_SUITES=all runs them too)"
-  set -- -R "$fitting"
-fi
 
 started=$SECONDS
 image=$(bash "$here/image.sh") || {
