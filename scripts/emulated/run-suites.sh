@@ -30,7 +30,7 @@ scale=${PARVANE_TIME_SCALE:-4}
 echo "emulated machine: PARVANE_TIME_SCALE=$scale widens the suites' time bounds"
 # The build names the Python it found here (a pyenv shim, say); the guest's
 # own Python answers at that path.
-python=$(sed -n 's/^Python3_EXECUTABLE:[A-Z]*=//p' "$top/build/windows/CMakeCache.txt")
+python=$(sed -n 's/^_*Python3_EXECUTABLE:[A-Z]*=//p' "$top/build/windows/CMakeCache.txt" | head -n1)
 {
   if [ -n "$python" ]; then
     printf '[ -e %q ] || { mkdir -p %q && ln -s /usr/bin/python3 %q; }\n' "$python" "$(dirname "$python")" "$python"
