@@ -27,7 +27,7 @@ qemu-system-x86_64 -accel tcg,thread=multi -cpu max,-smap \
   -serial "file:$console" -serial "file:$out" </dev/null &
 qemu=$!
 # The job's output as it arrives, until the machine is off.
-tail -n +1 -f --pid="$qemu" "$out" | grep -v '^parvane-guest-exit: ' || true
+tail -n +1 -f --pid="$qemu" "$out" | grep --line-buffered -v '^parvane-guest-exit: ' || true
 wait "$qemu" || {
   echo "emulated machine: qemu failed (exit $?); its console follows" >&2
   tail -n 40 "$console" >&2
