@@ -14,6 +14,8 @@ mount -t tmpfs tmpfs /dev/shm
 mount -t tmpfs tmpfs /tmp
 mount -t tmpfs tmpfs /run
 ip link set lo up
+# debootstrap leaves no hosts file; the suites reach their servers as localhost too.
+grep -qs '^127\.0\.0\.1[[:space:]].*localhost' /etc/hosts || echo '127.0.0.1 localhost' >>/etc/hosts
 hostname parvane-guest
 stty -F "$out" -onlcr 2>/dev/null
 
