@@ -169,7 +169,7 @@ def state():
 
 def refresh():
     """Has the window run the refresh command to its end (fetch included)."""
-    s = probe("refresh", "90000")
+    s = probe("refresh", str(int(scaled(90) * 1000)))
     if not s.data.get("handled"):
         raise AssertionError("the window did not handle the refresh command: %r" % s)
     return s
