@@ -7,7 +7,8 @@
 # (parvane_arch_road): natively where this machine runs that code; the 32-bit
 # suites, which check the shipped program, inside the emulated machine
 # (scripts/emulated/) where it cannot. The log says where each ran. The
-# 32-bit program's checks that need no Windows (label "static") run here in
+# 32-bit program's checks that need no Windows (labels "static" and
+# "release": the program's PE facts, its release zip) run here in
 # any case. PARVANE_WINDOWS_ARCHES ("win32", "win64" or "win32 win64") and
 # PARVANE_EMULATION (off, force) change the choice.
 set -euo pipefail
@@ -73,8 +74,8 @@ for arch in win32 win64; do
 done
 
 if [ "${road[win32]}" != native ]; then
-  echo "== static checks of the 32-bit program, here (no Wine)"
-  ctest --test-dir build/windows -L static --output-on-failure || status=1
+  echo "== static and release checks of the 32-bit program, here (no Wine)"
+  ctest --test-dir build/windows -L 'static|release' --output-on-failure || status=1
 fi
 bash scripts/release-check.sh || status=1
 if ! runs win32 && ! runs win64; then

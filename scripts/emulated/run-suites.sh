@@ -4,7 +4,8 @@
 # Makes the guest disk and its Wine prefixes first if this recipe has none
 # cached yet, boots a throw-away layer over them, and runs
 # scripts/windows-suites.sh win32 there with the given CTest arguments
-# (the "static" checks need the cross compiler and stay on the host).
+# (the "static" and "release" checks need the cross compiler and stay on
+# the host).
 #
 #   run-suites.sh [CTEST_ARGS...]     e.g. run-suites.sh -R e2e_program
 #
@@ -38,7 +39,7 @@ python=$(sed -n 's/^_*Python3_EXECUTABLE:[A-Z]*=//p' "$top/build/windows/CMakeCa
   echo "export PARVANE_TIME_SCALE=$scale"
   echo "export PARVANE_WINEPREFIX=/var/lib/parvane/wineprefix-win32"
   echo "export PARVANE_E2E_WINEPREFIX=/var/lib/parvane/e2e-wineprefix-win32"
-  printf 'exec bash scripts/windows-suites.sh win32 -LE static'
+  printf "exec bash scripts/windows-suites.sh win32 -LE 'static|release'"
   printf ' %q' "$@"
   echo
 } >"$run/job.sh"
