@@ -25,3 +25,17 @@ function(parvane_add_gtest target folder library)
     set_tests_properties(${target} PROPERTIES TIMEOUT 600)
   endif()
 endfunction()
+
+# parvane_add_gtest_runs(target filter): from a folder's ctest.cmake, the
+# suite as every Windows test suite runs it (code page 936), and the tests
+# that filter picks once more under code page 1252 (Wine takes it from the
+# C.UTF-8 locale); PARVANE_EXPECTED_CODE_PAGE tells the run which it has.
+function(parvane_add_gtest_runs target filter)
+  add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+  set_tests_properties(${target} PROPERTIES TIMEOUT 600)
+  add_test(NAME ${target}_cp1252
+           COMMAND ${CMAKE_COMMAND} -E env PARVANE_WINE_LOCALE=C.UTF-8 PARVANE_EXPECTED_CODE_PAGE=1252
+                   ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${target}> --gtest_brief=1
+                   --gtest_filter=${filter})
+  set_tests_properties(${target}_cp1252 PROPERTIES TIMEOUT 600)
+endfunction()

@@ -7,18 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <string>
 
 #include "main_window_fixture.h"
+#include "test_support/code_page_of_the_run_win32.h"
 
 namespace parvane::testing_app {
 namespace {
 
-TEST(CodePageOfTheRun, IsTheOneTheRunAskedFor) {
-  const char* expected = std::getenv("PARVANE_EXPECTED_CODE_PAGE");
-  EXPECT_EQ(GetACP(), expected ? static_cast<UINT>(std::atoi(expected)) : 936u);
-}
+TEST(CodePageOfTheRun, IsTheOneTheRunAskedFor) { EXPECT_EQ(GetACP(), CodePageTheRunAskedFor()); }
 
 struct GbkCase {
   const char* what;
