@@ -40,7 +40,7 @@ python=$(sed -n 's/^_*Python3_EXECUTABLE:[A-Z]*=//p' "$top/build/windows/CMakeCa
   echo "export PARVANE_WINEPREFIX=/var/lib/parvane/wineprefix-win32"
   echo "export PARVANE_E2E_WINEPREFIX=/var/lib/parvane/e2e-wineprefix-win32"
   printf "exec bash scripts/windows-suites.sh win32 -LE 'static|release'"
-  printf ' %q' "$@"
+  [ $# -eq 0 ] || printf ' %q' "$@"
   echo
 } >"$run/job.sh"
 booted=$SECONDS
