@@ -38,6 +38,7 @@ _here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(_here, "..", "..", "tools"))
 sys.path.insert(0, os.path.join(_here, "..", "fixtures"))
 import prize_service  # noqa: E402
+from time_scale import scaled  # noqa: E402
 from tls_fixture import TlsFixture, read_head  # noqa: E402
 
 SERVICE_PATH = prize_service.SERVICE_PATH
@@ -100,7 +101,7 @@ class FaultService:
 
         class Handler(socketserver.BaseRequestHandler):
             def handle(self):
-                self.request.settimeout(30)
+                self.request.settimeout(scaled(30))
                 try:
                     raw = read_head(self.request)
                     if raw is not None:
