@@ -30,6 +30,10 @@ Bytes FuzzInput::Rest() {
   return rest;
 }
 
+ExactCopy::ExactCopy(std::string_view bytes) : bytes_(new char[bytes.size()]), size_(bytes.size()) {
+  std::copy(bytes.begin(), bytes.end(), bytes_.get());
+}
+
 Text TextOf(const uint8_t* data, size_t size) {
   Text text;
   text.reserve(size);

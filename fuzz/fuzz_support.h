@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,21 @@ class FuzzInput {
  private:
   std::string_view data_;
   size_t at_ = 0;
+};
+
+// A copy of some bytes on the heap, exactly as long as they are: no
+// terminating zero and no spare room behind them, so that AddressSanitizer
+// reports a read one byte past the end.
+class ExactCopy {
+ public:
+  explicit ExactCopy(std::string_view bytes);
+  ExactCopy(const ExactCopy&) = delete;
+  ExactCopy& operator=(const ExactCopy&) = delete;
+  std::string_view view() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  size_t size_;
 };
 
 // The input with its zero bytes left out: a text made of the fuzz bytes.

@@ -149,13 +149,14 @@ std::optional<RedirectTarget> FindRedirectTarget(HINTERNET request, const Reques
   parts.dwUrlPathLength = 1;
   if (!pInternetCrackUrlA(combined.c_str(), static_cast<DWORD>(combined.size()), 0, &parts)) return std::nullopt;
   if (parts.nScheme != INTERNET_SCHEME_HTTP && parts.nScheme != INTERNET_SCHEME_HTTPS) return std::nullopt;
-  if (parts.dwHostNameLength == 0) return std::nullopt;
-  RedirectTarget target;
-  target.https = parts.nScheme == INTERNET_SCHEME_HTTPS;
-  target.host.assign(parts.lpszHostName, parts.dwHostNameLength);
-  target.port = parts.nPort;
-  target.path = parts.dwUrlPathLength ? Text(parts.lpszUrlPath, parts.dwUrlPathLength) : Text("/");
-  return target;
+  RedirectTarget cracked;
+  cracked.https = parts.nScheme == INTERNET_SCHEME_HTTPS;
+  // A part WinInet did not find has length 0 and may have no pointer.
+  const auto part = [](const char* text, DWORD length) { return length ? Text(text, length) : Text(); };
+  cracked.host = part(parts.lpszHostName, parts.dwHostNameLength);
+  cracked.port = parts.nPort;
+  cracked.path = part(parts.lpszUrlPath, parts.dwUrlPathLength);
+  return UsableTarget(cracked);
 }
 
 void StoreCookies(const Text& host, const ReplyCookies& cookies) {

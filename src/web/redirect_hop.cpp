@@ -1,6 +1,8 @@
 // The next hop of a redirect followed by hand.
 #include "web/redirect_hop.h"
 
+#include <algorithm>
+
 #include "web/web_texts.h"
 
 namespace parvane {
@@ -16,7 +18,9 @@ bool IsHeaderNamed(std::string_view line, std::string_view name) {
 }
 
 // The block without the lines a redirect drops: Content-Type and
-// Content-Length, and the Host line of an earlier hop.
+// Content-Length, and the Host line of an earlier hop. Every line kept ends
+// with CR LF, the last one too, so that a line added behind stays a line of
+// its own.
 Text WithoutDroppedLines(const Text& block) {
   Text out;
   size_t at = 0;
@@ -27,15 +31,34 @@ Text WithoutDroppedLines(const Text& block) {
     if (!IsHeaderNamed(line, web_texts::kContentTypeName) && !IsHeaderNamed(line, web_texts::kContentLengthName) &&
         !IsHeaderNamed(line, web_texts::kHostName)) {
       out += line;
+      if (end == Text::npos) out += web_texts::kLineEnd;
     }
     at = next;
   }
   return out;
 }
 
+// Bytes that end or split a request line or a header line: the control
+// bytes, DEL and the space.
+bool HoldsControlOrSpace(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0x7F;
+  });
+}
+
 }  // namespace
 
 bool IsFollowedRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307; }
+
+std::optional<RedirectTarget> UsableTarget(RedirectTarget cracked) {
+  if (cracked.host.empty() || HoldsControlOrSpace(cracked.host) || HoldsControlOrSpace(cracked.path)) {
+    return std::nullopt;
+  }
+  if (cracked.path.empty()) cracked.path = "/";
+  if (cracked.port == 0) cracked.port = cracked.https ? kHttpsPort : kHttpPort;
+  return cracked;
+}
 
 Text HopAddress(const RequestPlan& hop) {
   const int port = hop.port != 0 ? hop.port : hop.https ? kHttpsPort : kHttpPort;

@@ -9,6 +9,7 @@
 // WinInet's own, at the block's position).
 
 #include <cstdint>
+#include <optional>
 
 #include "text/values.h"
 #include "web/request_plan.h"
@@ -29,6 +30,13 @@ struct RedirectTarget {
   int port = 0;
   Text path;  // query included
 };
+
+// The target as InternetCrackUrlA split the combined address (HTTP or
+// HTTPS), ready to ask for: an empty path stands for "/", port 0 for the
+// scheme's own port. Nothing for a target no request can be made of: no
+// host, or a host or path holding a control byte or a space, which would
+// end or split the request line or the Host line.
+std::optional<RedirectTarget> UsableTarget(RedirectTarget cracked);
 
 // The address a Location line is resolved against: scheme, host, port, path.
 Text HopAddress(const RequestPlan& hop);

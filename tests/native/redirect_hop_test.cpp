@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace parvane {
 namespace {
 
@@ -62,6 +65,46 @@ TEST(NextHop, ALaterHopNamesOnlyTheNewHostLast) {
   hop = NextHop(hop, 302, {false, "c", 80, "/3"});
   EXPECT_EQ(hop.flags & kFlagSecure, 0u);
   EXPECT_EQ(HopAddress(hop), "http://c:80/3");
+}
+
+TEST(NextHop, TheHostLineIsALineOfItsOwnAfterABlockWithoutALastLineEnd) {
+  RequestPlan hop = PostPlan();
+  hop.send.headers = "Accept: a\r\nAccept-Language: c";
+  EXPECT_EQ(NextHop(hop, 302, {false, "b", 80, "/"}).send.headers, "Accept: a\r\nAccept-Language: c\r\nHost: b\r\n");
+  hop.send.headers = "Content-Length: 3";
+  EXPECT_EQ(NextHop(hop, 302, {false, "b", 80, "/"}).send.headers, "Host: b\r\n");
+}
+
+TEST(UsableTarget, AsksOnlyForAHostAndPathARequestCanBeMadeOf) {
+  const struct {
+    const char* name;
+    RedirectTarget cracked;
+    std::optional<RedirectTarget> usable;
+  } cases[] = {
+      {"as it is", {false, "a.example", 8080, "/p?q=1"}, RedirectTarget{false, "a.example", 8080, "/p?q=1"}},
+      {"no path: the root", {true, "a", 443, ""}, RedirectTarget{true, "a", 443, "/"}},
+      {"no port: the scheme's own", {false, "a", 0, "/"}, RedirectTarget{false, "a", 80, "/"}},
+      {"no port, HTTPS", {true, "a", 0, "/"}, RedirectTarget{true, "a", 443, "/"}},
+      {"bytes above ASCII pass", {false, "\xB9\xFA", 80, "/\xD6\xD0"}, RedirectTarget{false, "\xB9\xFA", 80, "/\xD6\xD0"}},
+      {"no host", {false, "", 80, "/"}, std::nullopt},
+      {"a line end in the host", {false, "a\r\nX-Injected: 1", 80, "/"}, std::nullopt},
+      {"a space in the host", {false, "a b", 80, "/"}, std::nullopt},
+      {"a tab in the host", {false, "a\tb", 80, "/"}, std::nullopt},
+      {"a line end in the path", {false, "a", 80, "/x HTTP/1.1\r\nX: 1"}, std::nullopt},
+      {"a lone CR in the path", {false, "a", 80, "/x\ry"}, std::nullopt},
+      {"DEL in the path", {false, "a", 80, "/\x7F"}, std::nullopt},
+      {"a zero byte in the path", {false, "a", 80, std::string("/\0x", 3)}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<RedirectTarget> usable = UsableTarget(c.cracked);
+    ASSERT_EQ(usable.has_value(), c.usable.has_value());
+    if (!usable) continue;
+    EXPECT_EQ(usable->https, c.usable->https);
+    EXPECT_EQ(usable->host, c.usable->host);
+    EXPECT_EQ(usable->port, c.usable->port);
+    EXPECT_EQ(usable->path, c.usable->path);
+  }
 }
 
 TEST(IsFollowedRedirect, TheStatusesWinInetFollows) {
