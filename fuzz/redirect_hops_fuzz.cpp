@@ -7,7 +7,8 @@
 // zero byte; then per reply a status choice (0 to 3: 301, 302, 303, 307, else
 // the next two bytes), a scheme byte, two port bytes, the host and the path.
 // Checked: a reply leads to a next request exactly when its status is one
-// WinInet follows and its target is one a request can be made of; that
+// WinInet follows, its target is one a request can be made of and fewer than
+// kMaxRedirectHops redirects were followed before (never more hops); that
 // request then names the target, scheme, host, port and path, in its address
 // and in one Host line, the last line of a block that keeps every other line
 // of the hop before it in order, each ended by CR LF; its verb, data and flags change as WinInet's
@@ -136,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PacketMember(packet, kPacketProxy) = input.NextText();
   PacketMember(packet, kPacketPostData) = input.NextText();
 
-  RequestPlan hop = PlanRequest(packet);
+  HopChain chain(PlanRequest(packet));
   for (int reply = 0; reply < kMostRepliesTried; ++reply) {
     const int status = StatusOf(input);
     RedirectTarget cracked;
@@ -150,9 +151,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<RedirectTarget> target = UsableTarget(cracked);
     Expect(target.has_value() == CanAskFor(cracked), "a next hop exactly for a target a request can be made of");
     if (!target) break;
-    const RequestPlan next = NextHop(hop, status, *target);
-    CheckNextHop(hop, status, cracked, next);
-    hop = next;
+    const RequestPlan hop = chain.hop();
+    const int redirects = chain.redirects();
+    const bool follows = chain.Follow(status, *target);
+    Expect(follows == (redirects < kMaxRedirectHops), "a redirect is followed while fewer than the most allowed were");
+    Expect(chain.redirects() <= kMaxRedirectHops, "the hop count never passes the cap");
+    if (!follows) {
+      ExpectEqual(HopAddress(chain.hop()), HopAddress(hop), "a redirect past the cap plans no hop");
+      ExpectEqual(chain.hop().send.headers, hop.send.headers, "a redirect past the cap leaves the headers");
+      break;
+    }
+    ExpectEqual(chain.redirects(), redirects + 1, "a followed redirect counts once");
+    CheckNextHop(hop, status, cracked, chain.hop());
   }
   return 0;
 }

@@ -188,21 +188,22 @@ std::optional<Reply> RunHops(int fileNumber, HINTERNET internet, const RequestPl
   const int32_t timeoutMs = FetchTimeoutMs(fileNumber);
   const bool follows = (plan.flags & kFlagNoAutoRedirect) == 0;
   Reply reply;
-  RequestPlan hop = plan;
-  for (int hops = 0;; ++hops) {
+  HopChain chain(plan);
+  for (;;) {
+    const RequestPlan& hop = chain.hop();
+    const bool first = chain.redirects() == 0;
     if (IsFetchAbandoned(fileNumber)) return reply;
     WorkerInternetHandle connection(fileNumber, Connect(internet, hop));
     WorkerInternetHandle request(fileNumber, connection ? OpenRequest(connection.get(), hop) : nullptr);
-    if (!request) return hops == 0 ? std::nullopt : std::optional<Reply>(Reply{{}, reply.rawHeaders});
+    if (!request) return first ? std::nullopt : std::optional<Reply>(Reply{{}, reply.rawHeaders});
     SetTimeouts(request.get(), timeoutMs);
     if (IsFetchAbandoned(fileNumber)) return reply;
-    if (!Send(request.get(), hop.send) && hops > 0) return Reply{{}, reply.rawHeaders};
+    if (!Send(request.get(), hop.send) && !first) return Reply{{}, reply.rawHeaders};
     const int status = follows ? StatusCode(request.get()) : 0;
     if (IsFollowedRedirect(status)) {
       if (const auto target = FindRedirectTarget(request.get(), hop)) {
         reply.rawHeaders = QueryRawHeaders(request.get());
-        if (hops == kMaxRedirectHops) return Reply{{}, reply.rawHeaders};
-        hop = NextHop(hop, status, *target);
+        if (!chain.Follow(status, *target)) return Reply{{}, reply.rawHeaders};
         continue;
       }
     }

@@ -84,4 +84,11 @@ RequestPlan NextHop(const RequestPlan& hop, int status, const RedirectTarget& ta
   return next;
 }
 
+bool HopChain::Follow(int status, const RedirectTarget& target) {
+  if (redirects_ == kMaxRedirectHops) return false;
+  hop_ = NextHop(hop_, status, target);
+  ++redirects_;
+  return true;
+}
+
 }  // namespace parvane

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "text/values.h"
 #include "web/request_plan.h"
@@ -47,5 +48,25 @@ Text HostValue(const RedirectTarget& target);
 
 // The request plan of the next hop after a reply with this status.
 RequestPlan NextHop(const RequestPlan& hop, int status, const RedirectTarget& target);
+
+// The hops of one request, the first as planned from its packet. A
+// redirect leads to the next hop until kMaxRedirectHops redirects have been
+// followed; the one after that ends the request.
+class HopChain {
+ public:
+  explicit HopChain(RequestPlan first) : hop_(std::move(first)) {}
+  // The request to make now.
+  const RequestPlan& hop() const { return hop_; }
+  // Redirects followed so far: 0 while the first request is made.
+  int redirects() const { return redirects_; }
+  // After a reply with this status leading to target: true when the next hop
+  // is planned; false, the hop left as it was, when kMaxRedirectHops
+  // redirects have been followed already.
+  bool Follow(int status, const RedirectTarget& target);
+
+ private:
+  RequestPlan hop_;
+  int redirects_ = 0;
+};
 
 }  // namespace parvane

@@ -107,6 +107,18 @@ TEST(UsableTarget, AsksOnlyForAHostAndPathARequestCanBeMadeOf) {
   }
 }
 
+TEST(HopChain, FollowsTenRedirectsAndNotTheEleventh) {
+  HopChain chain(PostPlan());
+  for (int i = 1; i <= kMaxRedirectHops; ++i) {
+    ASSERT_TRUE(chain.Follow(302, {false, "h" + std::to_string(i), 80, "/"})) << i;
+    EXPECT_EQ(chain.redirects(), i);
+    EXPECT_EQ(chain.hop().host, "h" + std::to_string(i));
+  }
+  EXPECT_FALSE(chain.Follow(302, {false, "eleven", 80, "/"}));
+  EXPECT_EQ(chain.redirects(), kMaxRedirectHops);
+  EXPECT_EQ(chain.hop().host, "h10");
+}
+
 TEST(IsFollowedRedirect, TheStatusesWinInetFollows) {
   for (int status : {301, 302, 303, 307}) EXPECT_TRUE(IsFollowedRedirect(status)) << status;
   for (int status : {0, 200, 300, 304, 305, 308, 404}) EXPECT_FALSE(IsFollowedRedirect(status)) << status;
