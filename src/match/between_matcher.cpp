@@ -1,0 +1,144 @@
+// The own matcher for the text-between pattern: both markers turned into
+// fixed runs of tokens, then one pass over the subject.
+#include "match/between_matcher.h"
+
+#include <vector>
+
+#include "text/gbk_characters.h"
+
+namespace parvane {
+namespace {
+
+enum class TokenKind { kCharacter, kAnyCharacter, kLineStart, kLineEnd };
+
+struct Token {
+  TokenKind kind;
+  std::string_view character = {};  // kCharacter: its one or two bytes
+};
+
+using Tokens = std::vector<Token>;
+
+bool IsLineBreak(char byte) { return byte == '\n' || byte == '\r'; }
+
+char AsciiLower(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte; }
+
+// Letter case counts for the ASCII letters only: the platform object folds
+// no letter of the double-byte area.
+bool SameCharacter(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return a.size() == 1 ? AsciiLower(a[0]) == AsciiLower(b[0]) : a == b;
+}
+
+// The marker as tokens (viewing the marker's bytes), or nullopt where it holds "|", a backslash or a byte
+// that begins no character.
+std::optional<Tokens> ParseMarker(std::string_view marker) {
+  Tokens tokens;
+  for (size_t i = 0; i < marker.size();) {
+    const size_t width = GbkCharacterLength(marker, i);
+    if (width == 0) return std::nullopt;
+    if (width == 1 && (marker[i] == '|' || marker[i] == '\\')) return std::nullopt;
+    if (width == 1 && marker[i] == '.') {
+      tokens.push_back({TokenKind::kAnyCharacter});
+    } else if (width == 1 && marker[i] == '^') {
+      tokens.push_back({TokenKind::kLineStart});
+    } else if (width == 1 && marker[i] == '$') {
+      tokens.push_back({TokenKind::kLineEnd});
+    } else {
+      tokens.push_back({TokenKind::kCharacter, marker.substr(i, width)});
+    }
+    i += width;
+  }
+  return tokens;
+}
+
+// The subject stepped character by character; a byte that begins no
+// character is one of its own.
+class Subject {
+ public:
+  explicit Subject(std::string_view text) : text_(text) {}
+
+  size_t size() const { return text_.size(); }
+  size_t Width(size_t at) const {
+    const size_t width = GbkCharacterLength(text_, at);
+    return width == 0 ? 1 : width;
+  }
+  // Whether a line ends at `at`: the subject's end or a line break there.
+  bool LineEndsAt(size_t at) const { return at == text_.size() || IsLineBreak(text_[at]); }
+  // A line break is one byte and never the second byte of a character, so
+  // the byte before a character start tells whether a line starts there.
+  bool LineStartsAt(size_t at) const { return at == 0 || IsLineBreak(text_[at - 1]); }
+
+  // Where the tokens, tried at the character start `at`, end; nullopt when
+  // they do not match there.
+  std::optional<size_t> MatchEnd(const Tokens& tokens, size_t at) const {
+    for (const Token& token : tokens) {
+      switch (token.kind) {
+        case TokenKind::kLineStart:
+          if (!LineStartsAt(at)) return std::nullopt;
+          break;
+        case TokenKind::kLineEnd:
+          if (!LineEndsAt(at)) return std::nullopt;
+          break;
+        case TokenKind::kAnyCharacter:
+          if (LineEndsAt(at)) return std::nullopt;
+          at += Width(at);
+          break;
+        case TokenKind::kCharacter: {
+          if (at == text_.size()) return std::nullopt;
+          const size_t width = Width(at);
+          if (!SameCharacter(text_.substr(at, width), token.character)) return std::nullopt;
+          at += width;
+          break;
+        }
+      }
+    }
+    return at;
+  }
+
+  std::string_view Bytes(size_t from, size_t to) const { return text_.substr(from, to - from); }
+
+ private:
+  std::string_view text_;
+};
+
+}  // namespace
+
+std::optional<TextArray> MatchBetween(std::string_view subjectText, std::string_view leftMarker,
+                                      std::string_view rightMarker) {
+  const std::optional<Tokens> left = ParseMarker(leftMarker);
+  const std::optional<Tokens> right = ParseMarker(rightMarker);
+  if (!left || !right) return std::nullopt;
+  const Subject subject(subjectText);
+  TextArray values;
+  // The right marker matches nowhere from the end of an earlier left marker
+  // up to and including searchedUpTo, a line's end: a left marker that ends
+  // in that stretch has no value. Left markers are tried from left to right
+  // and all have the same number of characters, so each ends after the
+  // earlier ones and only the last stretch searched in vain matters.
+  std::optional<size_t> searchedUpTo;
+  size_t at = 0;
+  while (true) {
+    size_t next = at == subject.size() ? at + 1 : at + subject.Width(at);
+    const std::optional<size_t> valueStart = subject.MatchEnd(*left, at);
+    if (valueStart && !(searchedUpTo && *valueStart <= *searchedUpTo)) {
+      // The lazy group: the first place on the line where the right marker follows.
+      for (size_t valueEnd = *valueStart;; valueEnd += subject.Width(valueEnd)) {
+        if (const std::optional<size_t> matchEnd = subject.MatchEnd(*right, valueEnd)) {
+          AppendMember(values, Text(subject.Bytes(*valueStart, valueEnd)));
+          // A match that took no character moves the search on by one.
+          if (*matchEnd != at) next = *matchEnd;
+          break;
+        }
+        if (subject.LineEndsAt(valueEnd)) {
+          searchedUpTo = valueEnd;
+          break;
+        }
+      }
+    }
+    if (next > subject.size()) break;
+    at = next;
+  }
+  return values;
+}
+
+}  // namespace parvane
