@@ -9,11 +9,15 @@
 namespace parvane {
 namespace {
 
-enum class TokenKind { kCharacter, kAnyCharacter, kLineStart, kLineEnd };
+enum class TokenKind { kAscii, kDoubleByte, kAnyCharacter, kLineStart, kLineEnd };
 
+// An ASCII character is kept with its letter in lower case: the platform
+// object ignores the case of the ASCII letters only, and of no letter of the
+// double-byte area.
 struct Token {
   TokenKind kind;
-  std::string_view character = {};  // kCharacter: its one or two bytes
+  char first = 0;
+  char second = 0;
 };
 
 using Tokens = std::vector<Token>;
@@ -22,14 +26,7 @@ bool IsLineBreak(char byte) { return byte == '\n' || byte == '\r'; }
 
 char AsciiLower(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte; }
 
-// Letter case counts for the ASCII letters only: the platform object folds
-// no letter of the double-byte area.
-bool SameCharacter(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  return a.size() == 1 ? AsciiLower(a[0]) == AsciiLower(b[0]) : a == b;
-}
-
-// The marker as tokens (viewing the marker's bytes), or nullopt where it holds "|", a backslash or a byte
+// The marker as tokens, or nullopt where it holds "|", a backslash or a byte
 // that begins no character.
 std::optional<Tokens> ParseMarker(std::string_view marker) {
   Tokens tokens;
@@ -43,8 +40,10 @@ std::optional<Tokens> ParseMarker(std::string_view marker) {
       tokens.push_back({TokenKind::kLineStart});
     } else if (width == 1 && marker[i] == '$') {
       tokens.push_back({TokenKind::kLineEnd});
+    } else if (width == 1) {
+      tokens.push_back({TokenKind::kAscii, AsciiLower(marker[i])});
     } else {
-      tokens.push_back({TokenKind::kCharacter, marker.substr(i, width)});
+      tokens.push_back({TokenKind::kDoubleByte, marker[i], marker[i + 1]});
     }
     i += width;
   }
@@ -83,13 +82,18 @@ class Subject {
           if (LineEndsAt(at)) return std::nullopt;
           at += Width(at);
           break;
-        case TokenKind::kCharacter: {
-          if (at == text_.size()) return std::nullopt;
-          const size_t width = Width(at);
-          if (!SameCharacter(text_.substr(at, width), token.character)) return std::nullopt;
-          at += width;
+        // An ASCII byte always is a character of its own, and a lead byte
+        // with a valid second byte always is a double-byte character.
+        case TokenKind::kAscii:
+          if (at == text_.size() || AsciiLower(text_[at]) != token.first) return std::nullopt;
+          ++at;
           break;
-        }
+        case TokenKind::kDoubleByte:
+          if (text_.size() - at < 2 || text_[at] != token.first || text_[at + 1] != token.second) {
+            return std::nullopt;
+          }
+          at += 2;
+          break;
       }
     }
     return at;
