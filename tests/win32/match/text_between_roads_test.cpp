@@ -3,9 +3,11 @@
 // when the object cannot be created: here a ProgID that is not registered).
 // Every case gives the results it names on both roads. Where the roads
 // differ, the case says why: a pattern meaning that the own matcher leaves
-// out (it then gives nothing, as for a pattern the object rejects), or a
-// place where Wine's object differs from Windows' own (the own matcher then
-// gives what Windows gives); what the platform object gives is pinned down.
+// out (it then gives nothing, as for a pattern the object rejects), Wine's
+// object never returning where Windows' own moves on, or bytes that are no
+// GBK character, which Wine's code-page conversion reads otherwise than the
+// own matcher does (match/between_matcher.h). What the platform object gives
+// there is pinned down, or, where it never returns, it is not asked.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
