@@ -36,10 +36,29 @@ bool IsWholeCharacter(std::string_view c) { return c.size() == 2 || At(c, 0) < 0
 
 bool IsLineBreak(std::string_view c) { return c == "\n" || c == "\r"; }
 
-// The platform object ignores the case of the ASCII letters only.
+// Letters match in either case: the ASCII letters and the double-byte
+// letters that GBK holds in both cases, as runs of lower-case characters
+// and where their upper-case forms begin.
+struct CaseRun {
+  unsigned char lead, lowFirst, lowLast, upFirst;
+};
+constexpr CaseRun kCaseRuns[] = {
+    {0xA3, 0xE1, 0xFA, 0xC1},  // full-width Latin
+    {0xA6, 0xC1, 0xD8, 0xA1},  // Greek
+    {0xA7, 0xD1, 0xF1, 0xA1},  // Cyrillic
+    {0xA2, 0xA1, 0xAA, 0xF1},  // Roman numerals
+};
+
 Text Upper(std::string_view c) {
   Text upper(c);
   if (upper.size() == 1 && upper[0] >= 'a' && upper[0] <= 'z') upper[0] = static_cast<char>(upper[0] - 32);
+  if (upper.size() != 2) return upper;
+  for (const CaseRun& run : kCaseRuns) {
+    const unsigned char trail = At(c, 1);
+    if (At(c, 0) == run.lead && trail >= run.lowFirst && trail <= run.lowLast) {
+      upper[1] = static_cast<char>(run.upFirst + (trail - run.lowFirst));
+    }
+  }
   return upper;
 }
 

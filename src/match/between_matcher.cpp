@@ -11,9 +11,8 @@ namespace {
 
 enum class TokenKind { kAscii, kDoubleByte, kAnyCharacter, kLineStart, kLineEnd };
 
-// An ASCII character is kept with its letter in lower case: the platform
-// object ignores the case of the ASCII letters only, and of no letter of the
-// double-byte area.
+// A character is kept with its letter in one case (ASCII letters lower, the
+// double-byte area's letters upper), so that a letter matches either case.
 struct Token {
   TokenKind kind;
   char first = 0;
@@ -25,6 +24,10 @@ using Tokens = std::vector<Token>;
 bool IsLineBreak(char byte) { return byte == '\n' || byte == '\r'; }
 
 char AsciiLower(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : byte; }
+
+char UpperTrail(char lead, char trail) {
+  return static_cast<char>(UpperGbkTrail(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
+}
 
 // The marker as tokens, or nullopt where it holds "|", a backslash or a byte
 // that begins no character.
@@ -43,7 +46,7 @@ std::optional<Tokens> ParseMarker(std::string_view marker) {
     } else if (width == 1) {
       tokens.push_back({TokenKind::kAscii, AsciiLower(marker[i])});
     } else {
-      tokens.push_back({TokenKind::kDoubleByte, marker[i], marker[i + 1]});
+      tokens.push_back({TokenKind::kDoubleByte, marker[i], UpperTrail(marker[i], marker[i + 1])});
     }
     i += width;
   }
@@ -89,7 +92,8 @@ class Subject {
           ++at;
           break;
         case TokenKind::kDoubleByte:
-          if (text_.size() - at < 2 || text_[at] != token.first || text_[at + 1] != token.second) {
+          if (text_.size() - at < 2 || text_[at] != token.first ||
+              UpperTrail(text_[at], text_[at + 1]) != token.second) {
             return std::nullopt;
           }
           at += 2;

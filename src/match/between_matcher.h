@@ -5,10 +5,11 @@
 // created (VBScript switched off or removed). It gives what that object gives
 // for the pattern with letter case ignored, multiline and global on:
 //
-// - A marker is a fixed run of characters. A character matches itself, an
-//   ASCII letter also its other case; the platform object folds no letter of
-//   the double-byte area (full-width Latin, Greek, Cyrillic and the Roman
-//   numerals keep their case). "." matches any character but a line feed or
+// - A marker is a fixed run of characters. A character matches itself, a
+//   letter also its other case: the ASCII letters and the letters that GBK
+//   holds in both cases (full-width Latin, Greek, Cyrillic, the Roman
+//   numerals), as Windows' own object folds them. (Wine's object folds the
+//   ASCII letters only.) "." matches any character but a line feed or
 //   a carriage return; "^" and "$" match, taking no character, at the start
 //   and at the end of every line. The nine characters that EscapeRegexText
 //   escapes match themselves.

@@ -10,6 +10,7 @@
 // there is pinned down, or, where it never returns, it is not asked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -86,16 +87,23 @@ const Text kHu = "\x81\x5B";     // 乕, second byte "["
 const Text kQi = "\x81\x40";     // 丂, second byte "@"
 const Text kZhongWen = "\xD6\xD0\xCE\xC4";  // 中文
 
+constexpr char kWineFoldsAsciiOnly[] =
+    "Wine's object ignores the case of the ASCII letters only; Windows' own ignores every letter's case";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextBetweenRoads,
     testing::Values(
-        // Letters in the other case: the platform object folds the ASCII
-        // letters only; the letters of the double-byte area keep their case.
+        // Letters in the other case: ASCII, and the double-byte letters that
+        // GBK holds in both cases, which Windows' object folds too.
         RoadsCase{"AsciiLettersInOtherCase", {"<TD>v1</Td> <td>v2</TD>", "<td>", "</td>"}, {"v1", "v2"}},
-        RoadsCase{"FullWidthLatinKeepsItsCase", {kFullSmallA + "1;" + kFullA + "2;", kFullA, ";"}, {"2"}},
-        RoadsCase{"GreekKeepsItsCase", {kSigma + "1;" + kSmallSigma + "2;", kSmallSigma, ";"}, {"2"}},
-        RoadsCase{"CyrillicKeepsItsCase", {kDe + "1;" + kSmallDe + "2;", kSmallDe, ";"}, {"2"}},
-        RoadsCase{"RomanNumeralsKeepTheirCase", {kRomanOne + "1;" + kSmallRomanOne + "2;", kSmallRomanOne, ";"}, {"2"}},
+        RoadsCase{"FullWidthLatinInOtherCase", {kFullSmallA + "1;" + kFullA + "2;", kFullA, ";"}, {"1", "2"},
+                  kWineFoldsAsciiOnly, TextArray{"2"}},
+        RoadsCase{"GreekInOtherCase", {kSigma + "1;" + kSmallSigma + "2;", kSmallSigma, ";"}, {"1", "2"},
+                  kWineFoldsAsciiOnly, TextArray{"2"}},
+        RoadsCase{"CyrillicInOtherCase", {kDe + "1;" + kSmallDe + "2;", kSmallDe, ";"}, {"1", "2"},
+                  kWineFoldsAsciiOnly, TextArray{"2"}},
+        RoadsCase{"RomanNumeralsInOtherCase", {kRomanOne + "1;" + kSmallRomanOne + "2;", kSmallRomanOne, ";"},
+                  {"1", "2"}, kWineFoldsAsciiOnly, TextArray{"2"}},
         RoadsCase{"FullWidthLetterIsNoAsciiLetter", {kFullA + "1;a2;A3;", "a", ";"}, {"2", "3"}},
         RoadsCase{"OtherCaseInTheSubjectIncludesTheCallersMarkers",
                   {"<A>x</a>", "<a>", "</A>", 0, "", "", true, true}, {"<a>x</A>"}},
@@ -255,21 +263,45 @@ std::vector<Text> CasedGbkCharacters() {
   return cased;
 }
 
+// The character's other case in GBK, where GBK holds it; else empty.
+Text OtherCase(const Text& character) {
+  wchar_t wide[2] = {};
+  MultiByteToWideChar(936, 0, character.data(), 2, wide, 2);
+  wchar_t other = wide[0];
+  CharUpperBuffW(&other, 1);
+  if (other == wide[0]) CharLowerBuffW(&other, 1);
+  char bytes[4] = {};
+  BOOL lost = FALSE;
+  const int length =
+      WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, &other, 1, bytes, sizeof bytes, nullptr, &lost);
+  return length == 2 && !lost ? Text(bytes, 2) : Text();
+}
+
 // One line per character, each starting with its number: with an empty left
 // marker, the values are the numbers of the lines on which the right marker
-// matches. The platform object matches none of them in another case.
-TEST(TextBetweenRoadsFolding, NoDoubleByteLetterMatchesItsOtherCase) {
+// matches. A letter that GBK holds in both cases matches its own line and
+// the line of its other case, and no other line.
+TEST(TextBetweenRoadsFolding, DoubleByteLettersMatchTheirOtherCase) {
   const std::vector<Text> cased = CasedGbkCharacters();
-  // Full-width Latin, Greek, Cyrillic and Roman numerals at least.
-  ASSERT_GE(cased.size(), 2u * (26 + 24 + 33 + 10));
   Text subject;
   for (size_t i = 0; i < cased.size(); ++i) subject += std::to_string(i) + cased[i] + "\n";
+  size_t pairs = 0;
   for (size_t i = 0; i < cased.size(); ++i) {
     const Call call{subject, "", cased[i]};
-    const TextArray own = ThroughOwnMatcher(call);
-    EXPECT_EQ(own, TextArray{std::to_string(i)}) << "character " << cased[i];
-    EXPECT_EQ(ThroughPlatform(call), own) << "character " << cased[i];
+    TextArray own = {std::to_string(i)};
+    // The other case of a letter such as a pinyin vowel lies outside GBK.
+    const auto other = std::find(cased.begin(), cased.end(), OtherCase(cased[i]));
+    if (other != cased.end() && *other != cased[i]) {
+      ++pairs;
+      const size_t j = static_cast<size_t>(other - cased.begin());
+      own = j < i ? TextArray{std::to_string(j), std::to_string(i)} : TextArray{std::to_string(i), std::to_string(j)};
+    }
+    EXPECT_EQ(ThroughOwnMatcher(call), own) << "character " << cased[i];
+    EXPECT_EQ(ThroughPlatform(call), TextArray{std::to_string(i)}) << "character " << cased[i] << ": "
+                                                                   << kWineFoldsAsciiOnly;
   }
+  // Full-width Latin, Greek, Cyrillic and Roman numerals, in both cases.
+  EXPECT_GE(pairs, 2u * (26 + 24 + 33 + 10));
 }
 
 // ---- the road is chosen on every call
