@@ -10,7 +10,8 @@ Remaining quantities go down by one on every query, so a refresh shows a change.
 Options:
   --port N         port to listen on (default 18631)
   --delay S        wait S seconds before each answer (a slow service)
-  --mode M         normal | nomarkers | empty | error  (what every answer is)
+  --mode M         normal | varied | nomarkers | empty | error  (what every
+                   answer is; varied: varied_reply_text())
   --record FILE    append every request's raw bytes (request line and headers)
                    to FILE, each request followed by a line "----"
   --ready FILE     write the word "ready" to FILE once listening
@@ -64,6 +65,26 @@ def reply_text(query_number):
     return 'callback({"code": "0","msg": "ok","data": [%s]});' % ",".join(components)
 
 
+def varied_reply_text():
+    """A reply that is harder to read, the same every time: a name with
+    spaces and quotes, marker texts in other letter case, a prize without its
+    remaining quantity, and a name and a quantity broken over two lines (so
+    those prizes lose that value)."""
+    items = [
+        '{"award_id": "9101","award_name": "Kindle \\"Paperwhite\\" 阅读器","award_type": "2",'
+        '"interval_num": "20","interval_rest_num": "7","param": "c1690"}',
+        '{"award_id": "9102","AWARD_NAME": "蓝牙耳机","Award_Type": "2",'
+        '"INTERVAL_NUM": "200","Interval_Rest_Num": "148","PARAM": "c1690"}',
+        '{"award_id": "9103","award_name": "保温杯","award_type": "2","interval_num": "500","param": "c1680"}',
+        '{"award_id": "9104","award_name": "跨行\n的奖品","award_type": "2","interval_num": "9",\n'
+        '"interval_rest_num": "1","param": "c1680"}',
+        '{"award_id": "9105","award_name": "充电宝","award_type": "2",'
+        '"interval_num": "120","interval_rest_num": "66","param": "c1681"}',
+    ]
+    return ('callback({"code": "0","msg": "ok","data": [{"component_id": "1690","award_list": [\r\n%s]}]});'
+            % ",\r\n".join(items))
+
+
 def make_handler(options, state):
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
@@ -92,6 +113,8 @@ def make_handler(options, state):
                 self.answer(200, b'callback({"code": "1","msg": "busy"});', "text/javascript")
             elif mode == "error":
                 self.answer(500, "<html><body>服务器错误</body></html>".encode("gbk"), "text/html; charset=GBK")
+            elif mode == "varied":
+                self.answer(200, varied_reply_text().encode("gbk"), "text/javascript; charset=GBK")
             else:
                 body = reply_text(state.next_query()).encode("gbk")
                 self.answer(200, body, "text/javascript; charset=GBK")
@@ -115,7 +138,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=18631)
     parser.add_argument("--delay", type=float, default=0.0)
-    parser.add_argument("--mode", choices=["normal", "nomarkers", "empty", "error"], default="normal")
+    parser.add_argument("--mode", choices=["normal", "varied", "nomarkers", "empty", "error"], default="normal")
     parser.add_argument("--record")
     parser.add_argument("--ready")
     options = parser.parse_args()

@@ -5,7 +5,7 @@
 //   parvane_wine_bench.exe --fixture-port N --program Z:\...\parvane.exe
 //                          --plain Z:\...\parvane_plain_program.exe
 //                          --bare Z:\...\parvane_bare_window.exe
-//                          [--only rebuild,fetch,extract,query,start,growth]
+//                          [--only rebuild,fetch,extract,roads,query,start,growth]
 //
 // Without --only every group but growth runs (1,000 refreshes take minutes).
 // The service address is the one built into the program (PARVANE_SERVICE_HOST).
@@ -31,7 +31,7 @@ namespace {
 struct Options {
   int fixturePort = 0;
   StartPrograms programs;
-  std::string only = "rebuild,fetch,extract,query,start";
+  std::string only = "rebuild,fetch,extract,roads,query,start";
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -79,19 +79,20 @@ int BenchMain(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: parvane_wine_bench --fixture-port N --program PATH --plain PATH --bare PATH "
-                 "[--only rebuild,fetch,extract,query,start,growth]\n");
+                 "[--only rebuild,fetch,extract,roads,query,start,growth]\n");
     return 2;
   }
   SetUpUserInterface();
   std::vector<PairedResult> results;
   Text reply;
-  if (Wanted(options, "rebuild") || Wanted(options, "extract")) {
+  if (Wanted(options, "rebuild") || Wanted(options, "extract") || Wanted(options, "roads")) {
     reply = ToText(PlainGet(PlainGetPlan(ServiceAddress())));
     std::fprintf(stderr, "service reply: %zu bytes from %s\n", reply.size(), ServiceAddress().c_str());
   }
   if (Wanted(options, "rebuild")) Append(results, RunRebuildBench(ReportLinesOf(reply)));
   if (Wanted(options, "fetch")) Append(results, RunFetchBench(options.fixturePort));
   if (Wanted(options, "extract")) Append(results, RunExtractBench(reply));
+  if (Wanted(options, "roads")) Append(results, RunRoadsBench(reply));
   if (Wanted(options, "query")) Append(results, RunQueryBench());
   if (Wanted(options, "start")) Append(results, RunStartBench(options.programs));
 

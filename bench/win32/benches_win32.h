@@ -23,6 +23,13 @@ std::vector<PairedResult> RunFetchBench(int fixturePort);
 // 1 MB, against the same searches through bare IDispatch calls.
 std::vector<PairedResult> RunExtractBench(const Text& reply);
 
+// ExtractBetween's own matcher against the platform object: the prize
+// query's three extractions over reply and over reply repeated to 1 MB; and
+// one line of left markers without a right marker, on both roads at 256 KiB
+// and on each road at two sizes (the platform object's search is quadratic
+// there, so it gets 64 and 256 KiB; the own matcher 1 and 16 MiB).
+std::vector<PairedResult> RunRoadsBench(const Text& reply);
+
 // The whole PrizeQuery against the service address, with a fresh main window
 // each round, against a plain GET of the same address.
 std::vector<PairedResult> RunQueryBench();

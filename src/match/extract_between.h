@@ -1,6 +1,7 @@
 #pragma once
 // Cutting values out of a text by the marker texts around them, through the
-// platform's regular-expression object.
+// platform's regular-expression object, or the program's own matcher where
+// that object cannot be created (match/between_matcher.h).
 
 #include "text/values.h"
 

@@ -51,14 +51,19 @@ bool RegexObject::Search(const Text& pattern, const Text& subject, bool caseSens
                          bool global) {
   engine_.Reset();
   engine_ = CreateAutomationObject(regexProgId);
-  PutProperty(engine_.get(), texts::kIgnoreCase, Variant::Logical(!caseSensitive));
-  PutProperty(engine_.get(), texts::kMultiline, Variant::Logical(multiline));
-  // The platform object has no such member: the write fails and is ignored,
-  // so "." keeps away from line breaks.
-  PutProperty(engine_.get(), texts::kSingleline, Variant::Logical(true));
-  PutProperty(engine_.get(), texts::kGlobal, Variant::Logical(global));
-  PutProperty(engine_.get(), texts::kPattern, TextArgument(pattern));
-  ComRef<IDispatch> found = VariantObject(CallMethod(engine_.get(), texts::kExecute, {TextArgument(subject)}));
+  ComRef<IDispatch> found;
+  // Without an object every call would fail; the texts are not converted
+  // for nothing (a whole reply, when the caller then searches it itself).
+  if (engine_) {
+    PutProperty(engine_.get(), texts::kIgnoreCase, Variant::Logical(!caseSensitive));
+    PutProperty(engine_.get(), texts::kMultiline, Variant::Logical(multiline));
+    // The platform object has no such member: the write fails and is
+    // ignored, so "." keeps away from line breaks.
+    PutProperty(engine_.get(), texts::kSingleline, Variant::Logical(true));
+    PutProperty(engine_.get(), texts::kGlobal, Variant::Logical(global));
+    PutProperty(engine_.get(), texts::kPattern, TextArgument(pattern));
+    found = VariantObject(CallMethod(engine_.get(), texts::kExecute, {TextArgument(subject)}));
+  }
   matches_ = std::move(found);
   subject_ = subject;
   return static_cast<bool>(matches_);

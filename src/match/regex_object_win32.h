@@ -28,6 +28,10 @@ class RegexObject {
   // collection, also one that holds no match.
   bool Search(const Text& pattern, const Text& subject, bool caseSensitive = false, bool multiline = true,
               bool global = true);
+  // Whether the last Search could create the platform object: false where
+  // the scripting component is missing, switched off or not registered;
+  // true also when the object then rejected the pattern.
+  bool EngineCreated() const { return static_cast<bool>(engine_); }
   Text GetPattern() const;
   // The platform's "Replace" over the subject of the last Search.
   Text ReplaceMatches(const Text& replacement) const;

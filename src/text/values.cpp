@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "text/fatal_error.h"
+#include "text/gbk_characters.h"
 #include "text/texts.h"
 
 namespace parvane {
@@ -175,11 +176,7 @@ bool IsBlankAt(std::string_view text, size_t i) {
 unsigned FoldedChar(std::string_view text, size_t i, size_t width) {
   if (width == 1) return static_cast<unsigned>(AsciiUpper(ByteAt(text, i))) << 9;
   const unsigned lead = ByteAt(text, i), trail = ByteAt(text, i + 1);
-  unsigned folded = trail;
-  if (lead == 0xA3 && trail >= 0xE1 && trail <= 0xFA) folded = trail - 0x20;  // full-width latin
-  if (lead == 0xA6 && trail >= 0xC1 && trail <= 0xD8) folded = trail - 0x20;  // greek
-  if (lead == 0xA7 && trail >= 0xD1 && trail <= 0xF1) folded = trail - 0x30;  // cyrillic
-  if (lead == 0xA2 && trail >= 0xA1 && trail <= 0xAA) folded = trail + 0x50;  // roman numerals
+  const unsigned folded = UpperGbkTrail(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail));
   return (lead << 9) | (folded + 1);
 }
 

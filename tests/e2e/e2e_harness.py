@@ -67,6 +67,22 @@ FIRST_BATCH = [
 ]
 
 
+# The rows of the stand-in's "varied" reply: the name's JSON-escaped quotes
+# lose their quote marks in the report line; the third prize has no remaining
+# quantity, so the remaining quantities behind it move up one row; the name
+# and the total that a line break splits give no value.
+VARIED_ROWS = [
+    ("Kindle \\Paperwhite\\ 阅读器", "20", "7"),
+    ("蓝牙耳机", "200", "148"),
+    ("保温杯", "500", "66"),
+    ("充电宝", "120", ""),
+]
+
+# What the program is started with to run it as on a Windows without VBScript:
+# the scripting engine's DLL switched off (beside wine-run.sh's own overrides).
+NO_VBSCRIPT = {"WINEDLLOVERRIDES": "mscoree,mshtml=;vbscript=d"}
+
+
 def batch(query):
     """The rows of the stand-in's reply number `query` (0 for the first):
     every remaining quantity is `query` lower."""

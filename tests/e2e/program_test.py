@@ -1,12 +1,14 @@
 """The real program under Wine against the stand-in service
 (tools/prize_service.py): the rows and the query status after start, the
 request on the wire, a refresh chosen from the popup menu or with F5 as a
-person would, Ctrl+C on the list, and first replies that carry no prizes."""
+person would, Ctrl+C on the list, first replies that carry no prizes, and the
+same rows on a Windows without VBScript."""
 import unittest
 
-from e2e_harness import (FIRST_BATCH, NO_PRIZES, NO_REPLY, SERVICE_PORT, Program, StandIn, batch,
-                         choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within, poll, prizes,
-                         refresh, server_returned, state, wait_for_rows, wait_shown, xdotool)
+import e2e_harness
+from e2e_harness import (FIRST_BATCH, NO_PRIZES, NO_REPLY, NO_VBSCRIPT, SERVICE_PORT, VARIED_ROWS, Program, StandIn,
+                         batch, choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within, poll,
+                         prizes, refresh, server_returned, state, wait_for_rows, wait_shown, xdotool)
 
 SERVICE_PATH = "/cola/lotteryquery?component_id=1690,1680,1681,1682,1686,1688,1689,1690&callback"
 AGENT = ("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727; .NET CLR 3.0.04506.648; "
@@ -160,6 +162,29 @@ class ProgramTest(unittest.TestCase):
                     started.stop()
                 self.services = []
 
+    def test_without_vbscript_the_list_holds_the_same_rows(self):
+        # The platform's regular-expression object lives in vbscript.dll;
+        # switched off, the program's own matcher cuts the values out.
+        for mode, rows in (("normal", FIRST_BATCH), ("varied", VARIED_ROWS)):
+            for scripting in ("on", "off"):
+                with self.subTest(mode=mode, vbscript=scripting):
+                    try:
+                        self.stand_in("--mode", mode)
+                        env = e2e_harness.ENV if scripting == "on" else dict(e2e_harness.ENV, **NO_VBSCRIPT)
+                        self.program = Program(env=env)
+                        shown = wait_shown()
+                        self.assertEqual(shown.status, prizes(len(rows)))
+                        s = wait_for_rows(len(rows))
+                        self.assertEqual(s.rows, rows)
+                        self.assertEqual(s.log, log_of(rows))
+                        if mode == "normal":
+                            s = refresh()
+                            self.assertEqual(s.rows, batch(0) + batch(1))
+                            self.assertEqual(s.status, prizes(8))
+                        self.close_cleanly()
+                    finally:
+                        self.tearDown()
+                        self.setUp()
 
 if __name__ == "__main__":
     unittest.main()

@@ -211,11 +211,15 @@ TEST(WithoutScriptingComponent, RegexObjectGivesEmptyResults) {
   EXPECT_EQ(regex.SubmatchCount(), 0);
 }
 
-TEST(WithoutScriptingComponent, ExtractBetweenGivesNothing) {
+// The values come from the program's own matcher then (text_between_roads_test.cpp);
+// markers it leaves out give nothing, as a pattern the object rejects.
+TEST(WithoutScriptingComponent, ExtractBetweenFindsTheValuesItself) {
   TextArray results = {"stale"};
   {
     ScopedRegexProgId missing(kMissingProgId);
-    EXPECT_EQ(ExtractBetween("<a>v</a>", "<a>", "</a>", results), 0);
+    EXPECT_EQ(ExtractBetween("<a>v</a>", "<a>", "</a>", results), 1);
+    EXPECT_EQ(results, TextArray{"v"});
+    EXPECT_EQ(ExtractBetween("<a>v</a>", "<a>|", "</a>", results), 0);
     EXPECT_TRUE(results.empty());
   }
   // The real component is back once the seam is gone.
