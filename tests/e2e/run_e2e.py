@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs one end-to-end suite against the real program under Wine.
 
-  run_e2e.py program|faults|codepages [-k NAME ...] [--exe parvane.exe --probe probe.exe
+  run_e2e.py program|faults|codepages|scales [-k NAME ...] [--exe parvane.exe --probe probe.exe
              --source SRC --wine-run scripts/wine-run.sh --work DIR]
 
 Without the paths it takes the windows preset's build (build/windows, built
@@ -25,7 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import e2e_harness  # noqa: E402
 
-SUITES = {"program": "program_test", "faults": "fault_test", "codepages": "codepage_test"}
+SUITES = {"program": "program_test", "faults": "fault_test", "codepages": "codepage_test",
+          "scales": "display_scale_test"}
 
 
 def start_xvfb():
@@ -71,6 +72,8 @@ def main():
         # The first Wine start of a fresh prefix takes a while; do it outside any test's bound.
         subprocess.run([options.wine_run, options.probe, "state"], env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=e2e_harness.scaled(300))
+        # Every run starts at 100 %, whatever an interrupted run left behind.
+        e2e_harness.set_dpi(96)
         loader = unittest.TestLoader()
         if options.k:
             loader.testNamePatterns = ["*%s*" % k for k in options.k]
