@@ -69,8 +69,13 @@ cleanup() {
     kill "$service_pid" 2>/dev/null || true
     wait "$service_pid" 2>/dev/null || true
   fi
-  parvane_stop_xvfb
   if [ "$dpi" != 96 ]; then scripts/wine-dpi.sh 96 >/dev/null 2>&1 || true; fi
+  if [ -n "${PARVANE_XVFB_PID:-}" ]; then
+    # The prefix's Wine server (kept warm by wine-run.sh) drew on the private
+    # display: it goes with it, so the next run starts on its own display.
+    (. scripts/wine-env.sh && parvane_wine_env "$arch" && "$WINESERVER" -k >/dev/null 2>&1) || true
+  fi
+  parvane_stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT

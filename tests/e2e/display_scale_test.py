@@ -40,11 +40,16 @@ class DisplayScaleTest(unittest.TestCase):
         self.service = None
 
     def tearDown(self):
+        self.end_run()
+        set_dpi(96)
+
+    def end_run(self):
         if self.program:
             self.program.kill()
+            self.program = None
         if self.service:
             self.service.stop()
-        set_dpi(96)
+            self.service = None
 
     def assertScaled(self, seen, at96, dpi, slack=1, what=""):
         self.assertLessEqual(abs(seen - at(at96, dpi)), slack + 0.5,
@@ -91,22 +96,22 @@ class DisplayScaleTest(unittest.TestCase):
         self.assertEqual(s.rows, batch(0) + batch(1))
         self.assertEqual(self.program.close_and_wait(30), 0)
         self.program = None
-        self.service.stop()
-        self.service = None
         return s
 
     def test_window_controls_fonts_and_popup_follow_the_display_scale(self):
         row_height_at_96 = None
         for dpi in DPIS:
             with self.subTest(dpi=dpi):
-                s = self.run_at(dpi)
+                try:
+                    s = self.run_at(dpi)
+                finally:
+                    self.end_run()
                 # The list's font at scale: its rows grow with it (from the
                 # outside, the row height shows the font's height).
                 if dpi == 96:
                     row_height_at_96 = s.row_height
                 elif row_height_at_96:
                     self.assertScaled(s.row_height, row_height_at_96, dpi, slack=2, what="row height")
-            set_dpi(96)
 
 
 if __name__ == "__main__":

@@ -62,10 +62,10 @@ def main():
     options.work = os.path.abspath(options.work)
     os.makedirs(options.work, exist_ok=True)
     xvfb, display = start_xvfb()
+    # PARVANE_E2E_WINEPREFIX names a ready prefix elsewhere (the emulated machine keeps one on its own disk).
+    prefix = os.environ.get("PARVANE_E2E_WINEPREFIX") or os.path.join(options.work, "wineprefix")
+    env = dict(os.environ, DISPLAY=display, PARVANE_WINEPREFIX=prefix)
     try:
-        # PARVANE_E2E_WINEPREFIX names a ready prefix elsewhere (the emulated machine keeps one on its own disk).
-        prefix = os.environ.get("PARVANE_E2E_WINEPREFIX") or os.path.join(options.work, "wineprefix")
-        env = dict(os.environ, DISPLAY=display, PARVANE_WINEPREFIX=prefix)
         e2e_harness.configure(os.path.abspath(options.exe), os.path.abspath(options.probe),
                               os.path.abspath(options.source), os.path.abspath(options.wine_run),
                               os.path.abspath(options.work), env)
@@ -84,6 +84,11 @@ def main():
         print("%d passed, %d failed" % (result.testsRun - len(failed), len(failed)))
         return 0 if result.wasSuccessful() and result.testsRun > 0 else 1
     finally:
+        # The prefix's Wine server (wine-run.sh keeps it warm) drew on this
+        # run's display: it ends with it, so the next run starts on its own.
+        subprocess.run(["bash", "-c", '. "$1/scripts/wine-env.sh" && parvane_wine_env && "$WINESERVER" -k',
+                        "end-wineserver", os.path.abspath(options.source)], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=e2e_harness.scaled(60))
         xvfb.terminate()
         xvfb.wait()
 
