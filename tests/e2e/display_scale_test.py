@@ -2,12 +2,13 @@
 and 200 % (LogPixels 96, 120, 144 and 192 in the test prefix, read by each
 program at its start). At each, the window, its controls, the list's columns
 and rows, the caption, the popup menu's offset and the loading window follow
-the scale within a pixel or two of rounding, and the rows are the same.
+the scale within a pixel or two of rounding, the rows are the same, and the
+close button works where the system's metrics at that scale put it.
 The prefix goes back to 96 DPI after each test."""
 import unittest
 
-from e2e_harness import (FIRST_BATCH, Program, StandIn, batch, choose_refresh_from_menu, poll, set_dpi, state,
-                         wait_for_rows, wait_shown)
+from e2e_harness import (FIRST_BATCH, Program, StandIn, batch, choose_refresh_from_menu, click, poll, set_dpi,
+                         state, wait_for_rows, wait_shown)
 
 DPIS = (96, 120, 144, 192)
 
@@ -94,7 +95,12 @@ class DisplayScaleTest(unittest.TestCase):
             self.assertScaled(seen, POPUP_OFFSET_AT_96, dpi, what="popup offset")
         s = wait_for_rows(16)
         self.assertEqual(s.rows, batch(0) + batch(1))
-        self.assertEqual(self.program.close_and_wait(30), 0)
+
+        # The skinned close button, clicked where the system's metrics at
+        # this scale put it, closes the window.
+        left, top, right, bottom = s.close_button
+        click(((left + right) // 2, (top + bottom) // 2))
+        self.assertEqual(self.program.wait_exit(30), 0)
         self.program = None
         return s
 

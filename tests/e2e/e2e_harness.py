@@ -153,6 +153,7 @@ class State:
         self.row_height = data.get("row_height")
         self.caption_width = data.get("caption_width")
         self.caption_room = data.get("caption_room")
+        self.close_button = data.get("close_button")
         self.loading = data.get("loading")
 
     def __repr__(self):

@@ -13,7 +13,8 @@
 //                          for the display scale: the screen's size and DPI,
 //                          every control's place, the list's column widths
 //                          and row height, the caption text's width against
-//                          the room its bar leaves it, and the loading
+//                          the room its bar leaves it, the close button's
+//                          place, and the loading
 //                          window's client size while it shows
 //   probe refresh [ms]     sends the refresh command, the one the popup menu
 //                          gives, and reports once the window has handled it:
@@ -337,7 +338,12 @@ std::string CaptionJson(HWND window, const std::string& captionGbk) {
   const int gap = MulDiv(2, dpi, 96);
   const int room = (outer.right - outer.left) - 2 * frame - GetSystemMetrics(SM_CXSIZE) - GetSystemMetrics(SM_CXSMICON) -
                    4 * gap;
-  return ",\"caption_width\":" + std::to_string(text.cx) + ",\"caption_room\":" + std::to_string(room);
+  // The close button as the system's hit testing places it: SM_CXSIZE wide
+  // at the right end of the caption bar, inside the frame.
+  RECT close{outer.right - frame - GetSystemMetrics(SM_CXSIZE), outer.top + frame, outer.right - frame,
+             outer.top + frame + GetSystemMetrics(SM_CYSIZE)};
+  return ",\"caption_width\":" + std::to_string(text.cx) + ",\"caption_room\":" + std::to_string(room) +
+         ",\"close_button\":" + RectJson(close);
 }
 
 // The loading window's client size while one shows, else null.
