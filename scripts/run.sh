@@ -15,6 +15,10 @@
 # PARVANE_SERVICE_DELAY=S (e.g. `make run PARVANE_SERVICE_DELAY=3`) makes the
 # stand-in wait S seconds before each answer, so the wait at start shows.
 #
+# PARVANE_RUN_DPI=D (e.g. `make run PARVANE_RUN_DPI=144` for 150 %) runs the
+# program at that display scale (Wine's LogPixels in the prefix, set back to
+# 96 at the end); the screenshot then goes to docs/main-window-<percent>.png.
+#
 # Everything this script starts (the stand-in, Xvfb, the program) it stops
 # again, each by its own PID.
 set -euo pipefail
@@ -37,7 +41,16 @@ fi
 build=${PARVANE_BUILD_DIR:-build/$preset}  # another folder only to try this beside a running build
 port=18631
 delay=${PARVANE_SERVICE_DELAY:-0}
-shot=$build/parvane-run.png
+dpi=${PARVANE_RUN_DPI:-96}
+case $dpi in ''|*[!0-9]*) echo "run: PARVANE_RUN_DPI must be a number of dots per inch (96 = 100 %)" >&2; exit 1 ;; esac
+if [ "$dpi" = 96 ]; then
+  shot=$build/parvane-run.png
+  docs_shot=docs/main-window.png
+else
+  percent=$((dpi * 100 / 96))
+  shot=$build/parvane-run-$percent.png
+  docs_shot=docs/main-window-$percent.png
+fi
 
 cmake --preset "$preset" -B "$build" >/dev/null
 cmake --build "$build" --target parvane parvane_e2e_probe
@@ -56,10 +69,18 @@ cleanup() {
     kill "$service_pid" 2>/dev/null || true
     wait "$service_pid" 2>/dev/null || true
   fi
+  if [ "$dpi" != 96 ]; then scripts/wine-dpi.sh 96 >/dev/null 2>&1 || true; fi
+  if [ -n "${PARVANE_XVFB_PID:-}" ]; then
+    # The prefix's Wine server (kept warm by wine-run.sh) drew on the private
+    # display: it goes with it, so the next run starts on its own display.
+    (. scripts/wine-env.sh && parvane_wine_env "$arch" && "$WINESERVER" -k >/dev/null 2>&1) || true
+  fi
   parvane_stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
+# The display scale the program starts with (100 % unless asked).
+scripts/wine-dpi.sh "$dpi" >/dev/null 2>&1
 
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
@@ -117,8 +138,8 @@ print("%dx%d+%d+%d" % (r - l, b - t, l, t))' "$work/state.json")
 rows=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["count"])' "$work/state.json")
 import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "$geometry" +repage "$shot"
-cp "$shot" docs/main-window.png
-echo "run: the window shows $rows rows; screenshot saved to $shot (and docs/main-window.png)"
+cp "$shot" "$docs_shot"
+echo "run: the window shows $rows rows at $dpi DPI; screenshot saved to $shot (and $docs_shot)"
 
 # End the program: close its window, and by its PID if it does not go.
 probe close >/dev/null || true

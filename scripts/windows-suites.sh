@@ -26,4 +26,6 @@ parvane_start_xvfb
 # would hold that test's pipe open until it exits), and keep it for the run.
 PARVANE_WINE_ARCH=$arch PARVANE_WINESERVER_PERSIST=forever \
   scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
+# The suites' figures are for 100 %, whatever scale `make run` last left.
+PARVANE_WINE_ARCH=$arch scripts/wine-dpi.sh 96 </dev/null >/dev/null 2>&1 || true
 ctest --test-dir "build/$preset" --output-on-failure -j2 "$@"

@@ -1,13 +1,17 @@
 // Frame and caption drawing. The geometry follows the system's own layout
 // (frame thickness, SM_CYCAPTION, SM_CXSIZE buttons from the right edge), so
 // what we draw lines up with where DefWindowProc's hit testing puts the
-// caption, the close button and the minimise/maximise boxes.
+// caption, the close button and the minimise/maximise boxes. All of it is
+// taken at the window's own DPI (GetSystemMetricsForDpi where the system
+// keeps a DPI per window), as the system's hit testing takes it, and our own
+// few figures (insets, stroke widths) are scaled from 96 DPI to it.
 #include "frame_painter.h"
 
 namespace skinh {
 namespace {
 
 struct FrameLayout {
+  UINT dpi = 96;
   int width = 0;
   int height = 0;
   RECT client{};   // window coordinates
@@ -63,8 +67,65 @@ class Selection {
 
 bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
+// The system's per-window DPI entries (Windows 10 1607 and later), looked up
+// once; plain data, as everything this library keeps (dressed_windows.cpp).
+struct DpiEntries {
+  UINT(WINAPI* dpiForWindow)(HWND);
+  int(WINAPI* metricsForDpi)(int, UINT);
+  BOOL(WINAPI* parametersForDpi)(UINT, UINT, PVOID, UINT, UINT);
+  bool lookedUp;
+};
+DpiEntries dpiEntries;
+
+template <typename Fn>
+Fn User32Entry(HMODULE user32, const char* name) {
+  return user32 ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(user32, name))) : nullptr;
+}
+
+// Whether the system keeps a DPI per window; without it every window is at
+// the screen's DPI, which the plain metrics are for.
+bool PerWindowDpi() {
+  if (!dpiEntries.lookedUp) {
+    const HMODULE user32 = GetModuleHandleA("user32.dll");
+    dpiEntries.dpiForWindow = User32Entry<decltype(dpiEntries.dpiForWindow)>(user32, "GetDpiForWindow");
+    dpiEntries.metricsForDpi = User32Entry<decltype(dpiEntries.metricsForDpi)>(user32, "GetSystemMetricsForDpi");
+    dpiEntries.parametersForDpi =
+        User32Entry<decltype(dpiEntries.parametersForDpi)>(user32, "SystemParametersInfoForDpi");
+    dpiEntries.lookedUp = true;
+  }
+  return dpiEntries.dpiForWindow && dpiEntries.metricsForDpi && dpiEntries.parametersForDpi;
+}
+
+UINT WindowDpi(HWND hwnd) {
+  if (PerWindowDpi()) {
+    const UINT dpi = dpiEntries.dpiForWindow(hwnd);
+    if (dpi) return dpi;
+  }
+  const HDC screen = GetDC(nullptr);
+  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
+  if (screen) ReleaseDC(nullptr, screen);
+  return dpi > 0 ? static_cast<UINT>(dpi) : 96;
+}
+
+int Metric(int index, UINT dpi) { return PerWindowDpi() ? dpiEntries.metricsForDpi(index, dpi) : GetSystemMetrics(index); }
+
+// A figure of our own, given for 96 DPI, at dpi.
+int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+
+// The caption fonts and sizes at dpi.
+bool NonClientMetrics(NONCLIENTMETRICSW& metrics, UINT dpi) {
+  metrics = NONCLIENTMETRICSW{};
+  metrics.cbSize = sizeof metrics;
+  if (PerWindowDpi()) return dpiEntries.parametersForDpi(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0, dpi);
+  if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) return true;
+  metrics.cbSize = sizeof metrics - sizeof metrics.iPaddedBorderWidth;  // before Vista
+  return SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+}
+
 FrameLayout MeasureFrame(HWND hwnd) {
   FrameLayout layout;
+  layout.dpi = WindowDpi(hwnd);
+  const UINT dpi = layout.dpi;
   RECT window;
   GetWindowRect(hwnd, &window);
   layout.width = window.right - window.left;
@@ -75,24 +136,25 @@ FrameLayout MeasureFrame(HWND hwnd) {
 
   const LONG style = GetWindowLongA(hwnd, GWL_STYLE);
   const LONG exStyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
-  const int edge = (exStyle & WS_EX_CLIENTEDGE) ? GetSystemMetrics(SM_CXEDGE) : 0;
+  const int edge = (exStyle & WS_EX_CLIENTEDGE) ? Metric(SM_CXEDGE, dpi) : 0;
   const int frame = layout.client.left - edge > 0 ? layout.client.left - edge : 0;
   const RECT inside{frame, frame, layout.width - frame, layout.height - frame};
   layout.inner = inside;
 
   if ((style & WS_CAPTION) != WS_CAPTION) return layout;
   const bool tool = (exStyle & WS_EX_TOOLWINDOW) != 0;
-  const int captionHeight = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+  const int captionHeight = Metric(tool ? SM_CYSMCAPTION : SM_CYCAPTION, dpi);
   layout.caption = RECT{inside.left, inside.top, inside.right, inside.top + captionHeight - 1};
   layout.inner.top = inside.top + captionHeight;  // one line under the caption bar
 
   if (style & WS_SYSMENU) {
-    const int cx = GetSystemMetrics(tool ? SM_CXSMSIZE : SM_CXSIZE);
-    const int cy = GetSystemMetrics(tool ? SM_CYSMSIZE : SM_CYSIZE);
+    const int cx = Metric(tool ? SM_CXSMSIZE : SM_CXSIZE, dpi);
+    const int cy = Metric(tool ? SM_CYSMSIZE : SM_CYSIZE, dpi);
+    const int inset = Scaled(2, dpi);
     const int count = (!tool && (style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))) ? 3 : 1;
     for (int i = 0; i < count; ++i) {
       const int right = inside.right - i * cx;
-      layout.buttons[i] = RECT{right - cx, inside.top + 2, right - 2, inside.top + cy - 2};
+      layout.buttons[i] = RECT{right - cx, inside.top + inset, right - inset, inside.top + cy - inset};
     }
   }
   return layout;
@@ -127,7 +189,9 @@ bool CloseEnabled(HWND hwnd) {
   return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED));
 }
 
-void DrawGlyph(HDC dc, const RECT& button, Button kind, bool zoomed, COLORREF colour, COLORREF background) {
+// stroke: the glyph's line width (2 pixels at 96 DPI).
+void DrawGlyph(HDC dc, const RECT& button, Button kind, bool zoomed, int stroke, COLORREF colour,
+               COLORREF background) {
   const int w = button.right - button.left;
   const int h = button.bottom - button.top;
   const int margin = (w < h ? w : h) / 4 + 1;
@@ -137,7 +201,7 @@ void DrawGlyph(HDC dc, const RECT& button, Button kind, bool zoomed, COLORREF co
     case kClose: {
       GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));
       Selection selected(dc, pen.get());
-      for (int dx = 0; dx < 2; ++dx) {  // two pixels wide
+      for (int dx = 0; dx < stroke; ++dx) {
         MoveToEx(dc, g.left + dx, g.top, nullptr);
         LineTo(dc, g.right + dx, g.bottom);
         MoveToEx(dc, g.left + dx, g.bottom - 1, nullptr);
@@ -156,12 +220,12 @@ void DrawGlyph(HDC dc, const RECT& button, Button kind, bool zoomed, COLORREF co
         Fill(dc, box, background);
       }
       FrameRect(dc, &box, brush.get());
-      RECT top{box.left, box.top, box.right, box.top + 2};
+      RECT top{box.left, box.top, box.right, box.top + stroke};
       FillRect(dc, &top, brush.get());
       break;
     }
     case kMinimize: {
-      const RECT bar{g.left, g.bottom - 2, g.right, g.bottom};
+      const RECT bar{g.left, g.bottom - stroke, g.right, g.bottom};
       Fill(dc, bar, colour);
       break;
     }
@@ -173,35 +237,34 @@ void DrawCaption(HDC dc, HWND hwnd, const FrameLayout& layout, const Skin& skin,
   const LONG exStyle = GetWindowLongA(hwnd, GWL_EXSTYLE);
   const bool tool = (exStyle & WS_EX_TOOLWINDOW) != 0;
   const RECT& caption = layout.caption;
+  const UINT dpi = layout.dpi;
+  const int gap = Scaled(2, dpi);
   Fill(dc, caption, active ? skin.captionActive : skin.captionInactive);
 
-  int textLeft = caption.left + 4;
+  int textLeft = caption.left + 2 * gap;
   if ((style & WS_SYSMENU) && !tool) {
     if (HICON icon = WindowIcon(hwnd)) {
-      const int cx = GetSystemMetrics(SM_CXSMICON);
-      const int cy = GetSystemMetrics(SM_CYSMICON);
-      DrawIconEx(dc, caption.left + 2, caption.top + (caption.bottom - caption.top - cy) / 2, icon, cx, cy, 0,
+      const int cx = Metric(SM_CXSMICON, dpi);
+      const int cy = Metric(SM_CYSMICON, dpi);
+      DrawIconEx(dc, caption.left + gap, caption.top + (caption.bottom - caption.top - cy) / 2, icon, cx, cy, 0,
                  nullptr, DI_NORMAL);
-      textLeft = caption.left + 2 + cx + 4;
+      textLeft = caption.left + gap + cx + 2 * gap;
     }
   }
 
-  int textRight = caption.right - 2;
+  int textRight = caption.right - gap;
   for (const RECT& button : layout.buttons) {
-    if (!IsEmpty(button) && button.left - 2 < textRight) textRight = button.left - 2;
+    if (!IsEmpty(button) && button.left - gap < textRight) textRight = button.left - gap;
   }
   // In UTF-16 whatever the window's character set: an ANSI read would pass
   // the caption through the machine's code page.
   wchar_t title[512];
   const int length = GetWindowTextW(hwnd, title, static_cast<int>(sizeof title / sizeof title[0]));
   if (length > 0 && textRight > textLeft) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0)) {
-      metrics.cbSize = sizeof metrics - sizeof metrics.iPaddedBorderWidth;  // before Vista
-      SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-    }
-    GdiObject<HFONT> font(CreateFontIndirectW(tool ? &metrics.lfSmCaptionFont : &metrics.lfCaptionFont));
+    NONCLIENTMETRICSW metrics;
+    const bool known = NonClientMetrics(metrics, dpi);
+    GdiObject<HFONT> font(known ? CreateFontIndirectW(tool ? &metrics.lfSmCaptionFont : &metrics.lfCaptionFont)
+                                : nullptr);
     Selection selected(dc, font.get() ? static_cast<HGDIOBJ>(font.get()) : GetStockObject(DEFAULT_GUI_FONT));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, active ? skin.captionTextActive : skin.captionTextInactive);
@@ -217,7 +280,7 @@ void DrawCaption(HDC dc, HWND hwnd, const FrameLayout& layout, const Skin& skin,
     if (IsEmpty(button)) continue;
     Fill(dc, button, skin.button);
     const COLORREF glyph = enabled[i] ? skin.buttonGlyph : Blend(skin.button, skin.buttonGlyph);
-    DrawGlyph(dc, button, static_cast<Button>(i), zoomed, glyph, skin.button);
+    DrawGlyph(dc, button, static_cast<Button>(i), zoomed, Scaled(2, dpi), glyph, skin.button);
   }
 }
 

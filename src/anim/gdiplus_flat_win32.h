@@ -28,6 +28,11 @@ struct GdiplusPropertyItem {
   void* value;
 };
 
+// InterpolationModeHighQualityBicubic: the smoothest filter for drawing an
+// image at another size.
+using GdiplusInterpolation = int;
+inline constexpr GdiplusInterpolation kInterpolationHighQualityBicubic = 7;
+
 // PropertyTagFrameDelay: the delay of each frame of an animation, in 1/100 s.
 inline constexpr ULONG kPropertyTagFrameDelay = 0x5100;
 
@@ -43,6 +48,7 @@ GdiplusStatus WINAPI GdipGetPropertyItemSize(GdiplusImage* image, ULONG id, UINT
 GdiplusStatus WINAPI GdipGetPropertyItem(GdiplusImage* image, ULONG id, UINT size, GdiplusPropertyItem* item);
 GdiplusStatus WINAPI GdipCreateFromHDC(HDC dc, GdiplusGraphics** graphics);
 GdiplusStatus WINAPI GdipDeleteGraphics(GdiplusGraphics* graphics);
+GdiplusStatus WINAPI GdipSetInterpolationMode(GdiplusGraphics* graphics, GdiplusInterpolation mode);
 GdiplusStatus WINAPI GdipDrawImageRectI(GdiplusGraphics* graphics, GdiplusImage* image, INT x, INT y, INT width,
                                         INT height);
 }

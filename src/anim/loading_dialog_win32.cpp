@@ -5,6 +5,8 @@
 
 #include "anim/anim_texts.h"
 #include "anim/loading_window_win32.h"
+#include "app/display_dpi_win32.h"
+#include "app/display_scale.h"
 #include "text/bound_entry_win32.h"
 #include "text/platform_text_win32.h"
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr DWORD kStyle = WS_POPUP | WS_BORDER;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;  // no taskbar button for a passing window
+// At 96 DPI, like the client size.
 constexpr int kImageTop = 16;
 constexpr int kLineGap = 6;
 constexpr int kFontHeight = 16;
@@ -55,18 +58,23 @@ class Canvas {
   HGDIOBJ previous_;
 };
 
+// Drawn at another size than its own, the picture is filtered smoothly
+// (GDI+'s high-quality bicubic), never enlarged by repeating pixels.
 void DrawImage(HDC dc, GdiplusImage* image, int left, int top, int width, int height) {
   static const auto pCreateFromHDC = PARVANE_BIND("gdiplus.dll", GdipCreateFromHDC);
+  static const auto pSetInterpolation = PARVANE_BIND("gdiplus.dll", GdipSetInterpolationMode);
   static const auto pDrawImageRect = PARVANE_BIND("gdiplus.dll", GdipDrawImageRectI);
   static const auto pDeleteGraphics = PARVANE_BIND("gdiplus.dll", GdipDeleteGraphics);
   GdiplusGraphics* graphics = nullptr;
   if (pCreateFromHDC(dc, &graphics) != 0 || !graphics) return;
+  pSetInterpolation(graphics, kInterpolationHighQualityBicubic);
   pDrawImageRect(graphics, image, left, top, width, height);
   pDeleteGraphics(graphics);
 }
 
-RECT CentredOnScreen(int clientWidth, int clientHeight) {
-  RECT outer{0, 0, clientWidth, clientHeight};
+// The window's outer rectangle at dpi, centred on the screen.
+RECT CentredOnScreen(int dpi) {
+  RECT outer{0, 0, ScaledPixels(LoadingDialog::kClientWidth, dpi), ScaledPixels(LoadingDialog::kClientHeight, dpi)};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
@@ -78,7 +86,8 @@ RECT CentredOnScreen(int clientWidth, int clientHeight) {
 }  // namespace
 
 std::unique_ptr<LoadingDialog> LoadingDialog::Open(LoadingAnimation animation) {
-  const RECT place = CentredOnScreen(kClientWidth, kClientHeight);
+  const int screenDpi = ScreenDpi();
+  const RECT place = CentredOnScreen(screenDpi);
   const HWND hwnd = CreateWindowExW(kExStyle, WideText(texts::kLoadingWindowClass).c_str(),
                                     WideText(texts::kLoadingPrizeList).c_str(), kStyle, place.left, place.top,
                                     place.right - place.left, place.bottom - place.top, nullptr, nullptr,
@@ -87,9 +96,12 @@ std::unique_ptr<LoadingDialog> LoadingDialog::Open(LoadingAnimation animation) {
 
   std::unique_ptr<LoadingDialog> dialog(new LoadingDialog);
   dialog->hwnd_ = hwnd;
-  dialog->font_.reset(CreateFontW(-kFontHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, WideText(texts::kLoadingFontFace).c_str()));
+  dialog->UseDpi(WindowDpi(hwnd));
+  if (dialog->dpi_ != screenDpi) {  // a screen of another scale than the primary one
+    const RECT scaled = CentredOnScreen(dialog->dpi_);
+    SetWindowPos(hwnd, nullptr, scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   // The block goes to the window first: once the image is there too, the
   // window's destroy disposes of the image before it frees the block.
@@ -175,6 +187,9 @@ LRESULT LoadingDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kAdvanceFrame:
       OnAdvanceFrame();
       return 0;
+    case WM_DPICHANGED:
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_DESTROY:
       OnDestroy();
       return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
@@ -198,10 +213,12 @@ void LoadingDialog::OnPaint() {
     FillRect(canvas.dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
     RECT line = client;
     if (image_) {
-      const int left = (client.right - static_cast<int>(width_)) / 2;
-      DrawImage(canvas.dc(), image_, left, kImageTop, static_cast<int>(width_), static_cast<int>(height_));
-      line.top = kImageTop + static_cast<int>(height_) + kLineGap;
-      line.bottom -= kLineGap;
+      const int width = Scaled(static_cast<int>(width_));
+      const int height = Scaled(static_cast<int>(height_));
+      const int left = (client.right - width) / 2;
+      DrawImage(canvas.dc(), image_, left, Scaled(kImageTop), width, height);
+      line.top = Scaled(kImageTop) + height + Scaled(kLineGap);
+      line.bottom -= Scaled(kLineGap);
     }
     const HGDIOBJ previousFont = font_ ? SelectObject(canvas.dc(), font_.get()) : nullptr;
     SetBkMode(canvas.dc(), TRANSPARENT);
@@ -212,6 +229,22 @@ void LoadingDialog::OnPaint() {
   }
   EndPaint(hwnd_, &paint);
 }
+
+void LoadingDialog::OnDpiChanged(int dpi, const RECT& suggested) {
+  UseDpi(dpi);
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void LoadingDialog::UseDpi(int dpi) {
+  dpi_ = dpi;
+  font_.reset(CreateFontW(-Scaled(kFontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
+                          OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                          WideText(texts::kLoadingFontFace).c_str()));
+}
+
+int LoadingDialog::Scaled(int pixels) const { return ScaledPixels(pixels, dpi_); }
 
 void LoadingDialog::OnAdvanceFrame() {
   if (image_ && frameCount_ > 1) {

@@ -11,6 +11,9 @@
 // the frames and hands every message on to it. The animation thread only
 // waits for each frame's delay and posts kAdvanceFrame; every GDI+ call runs
 // on the window's own thread.
+//
+// Its figures are given for 96 DPI and drawn at the window's DPI
+// (app/display_scale.h), the animation enlarged with a smooth filter.
 
 #include <windows.h>
 
@@ -27,6 +30,7 @@ class LoadingDialog {
  public:
   // Posted by the animation thread when the current frame's delay is over.
   static constexpr UINT kAdvanceFrame = WM_APP + 1;
+  // At 96 DPI.
   static constexpr int kClientWidth = 260;
   static constexpr int kClientHeight = 150;
 
@@ -56,6 +60,10 @@ class LoadingDialog {
   void StopAnimationThread();
 
   void OnPaint();
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  // The DPI to draw at, and the line's font at it.
+  void UseDpi(int dpi);
+  int Scaled(int pixels) const;
   void OnAdvanceFrame();
   void OnDestroy();
   void OnNonClientDestroy();
@@ -83,6 +91,7 @@ class LoadingDialog {
   UINT height_ = 0;
   UINT frameCount_ = 1;
   UINT frame_ = 0;
+  int dpi_ = 96;
   KernelHandle stopEvent_;
   Pace pace_;
   FontHandle font_;

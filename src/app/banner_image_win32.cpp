@@ -8,6 +8,7 @@
 #include <jpeglib.h>
 
 #include "app/app_resources.h"
+#include "app/image_resample.h"
 
 namespace parvane {
 
@@ -55,6 +56,21 @@ bool DecodeInto(const unsigned char* data, size_t size, DecodedImage& image) {
   return true;
 }
 
+// The image's pixels over the area, stretched by the DC's stretch mode when
+// the sizes differ.
+void DrawPixels(HDC dc, const RECT& area, const DecodedImage& image) {
+  if (image.width <= 0 || image.height <= 0) return;
+  BITMAPINFO header{};
+  header.bmiHeader.biSize = sizeof header.bmiHeader;
+  header.bmiHeader.biWidth = image.width;
+  header.bmiHeader.biHeight = -image.height;  // top-down rows
+  header.bmiHeader.biPlanes = 1;
+  header.bmiHeader.biBitCount = 24;
+  header.bmiHeader.biCompression = BI_RGB;
+  StretchDIBits(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, 0, 0, image.width,
+                image.height, image.pixels.data(), &header, DIB_RGB_COLORS, SRCCOPY);
+}
+
 }  // namespace
 
 DecodedImage DecodeJpeg(const unsigned char* data, size_t size) {
@@ -77,20 +93,22 @@ DecodedImage LoadBannerImage() {
 
 void DrawImageStretched(HDC dc, const RECT& area, const DecodedImage& image) {
   if (image.width <= 0 || image.height <= 0) return;
-  BITMAPINFO header{};
-  header.bmiHeader.biSize = sizeof header.bmiHeader;
-  header.bmiHeader.biWidth = image.width;
-  header.bmiHeader.biHeight = -image.height;  // top-down rows
-  header.bmiHeader.biPlanes = 1;
-  header.bmiHeader.biBitCount = 24;
-  header.bmiHeader.biCompression = BI_RGB;
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  // GDI's halftone mode averages the pixels it drops when it reduces, but
+  // enlarging it repeats them: a larger box (a display scale above 100 %)
+  // gets the picture resampled to its size and drawn pixel for pixel.
+  if (width > image.width || height > image.height) {
+    const DecodedImage resampled = ResampledImage(image, width, height);
+    DrawPixels(dc, area, resampled);
+    return;
+  }
   // The default stretch mode drops whole rows and columns when shrinking;
   // halftone averages them, which keeps the banner's lettering readable.
   const int previousMode = SetStretchBltMode(dc, HALFTONE);
   POINT previousOrigin{};
   SetBrushOrgEx(dc, 0, 0, &previousOrigin);
-  StretchDIBits(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, 0, 0, image.width,
-                image.height, image.pixels.data(), &header, DIB_RGB_COLORS, SRCCOPY);
+  DrawPixels(dc, area, image);
   SetBrushOrgEx(dc, previousOrigin.x, previousOrigin.y, nullptr);
   SetStretchBltMode(dc, previousMode);
 }

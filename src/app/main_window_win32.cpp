@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "anim/loading_presenter_win32.h"
@@ -15,6 +16,8 @@
 #include "app/banner_image_win32.h"
 #include "app/clipboard_win32.h"
 #include "app/copied_rows.h"
+#include "app/display_dpi_win32.h"
+#include "app/display_scale.h"
 #include "app/menu_definition.h"
 #include "app/prize_list_win32.h"
 #include "app/prize_rows.h"
@@ -41,7 +44,7 @@ constexpr int kStatusHeight = 20;
 constexpr int kStatusLeft = kBannerBox.right - kStatusInset - kStatusWidth;
 constexpr int kStatusTop = kBannerBox.bottom - kStatusInset - kStatusHeight;
 
-// Place, size, kind and look of each control, in client coordinates.
+// Place, size, kind and look of each control, in client coordinates at 96 DPI.
 // ReportLog and QueryButton lie right of the client area on purpose. The
 // query status comes last: it lies over the banner and draws itself there.
 struct ControlLayout {
@@ -66,6 +69,12 @@ constexpr ControlLayout kControls[] = {
     {kQueryStatusId, L"STATIC", "", SS_OWNERDRAW, 0, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight},
 };
 
+// The popup menu's top-left corner lies this far right of and below the cursor.
+constexpr int kPopupOffset = 3;
+// Character heights of the labels and the query status, and of the address box.
+constexpr int kLabelFontHeight = 16;
+constexpr int kAddressFontHeight = 19;
+
 // F5 gives the refresh command, the one the popup menu gives.
 ACCEL kShortcutKeys[] = {
     {FVIRTKEY, VK_F5, kRefreshMenuItemId},
@@ -76,6 +85,33 @@ FontHandle CreateSimSun(int characterHeight) {
   return FontHandle(CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, WideText(texts::kSimSun).c_str()));
+}
+
+// The system's default GUI font at dpi; empty where the stock font, made
+// for the screen's DPI, is already at it.
+FontHandle DefaultGuiFontAt(int dpi) {
+  const int screenDpi = ScreenDpi();
+  if (dpi == screenDpi) return {};
+  LOGFONTW font{};
+  if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font)) return {};
+  font.lfHeight = RescaledPixels(font.lfHeight, screenDpi, dpi);
+  font.lfWidth = RescaledPixels(font.lfWidth, screenDpi, dpi);
+  return FontHandle(CreateFontIndirectW(&font));
+}
+
+// A control's place at dpi: its edges scaled, so neighbours stay edge to edge.
+RECT PlaceAt(const ControlLayout& layout, int dpi) {
+  return {ScaledPixels(layout.left, dpi), ScaledPixels(layout.top, dpi), ScaledPixels(layout.left + layout.width, dpi),
+          ScaledPixels(layout.top + layout.height, dpi)};
+}
+
+// The main window's outer rectangle at dpi, centred on the primary screen.
+RECT CentredPlace(int dpi) {
+  const int width = ScaledPixels(MainWindow::kOuterWidth, dpi);
+  const int height = ScaledPixels(MainWindow::kOuterHeight, dpi);
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  return {left, top, left + width, top + height};
 }
 
 void SetFont(HWND control, HGDIOBJ font) { SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE); }
@@ -96,11 +132,13 @@ MainWindow* g_current = nullptr;
 
 MainWindow* MainWindow::Create(const MainWindowActions& actions) {
   if (!RegisterWindowClass()) return nullptr;
-  const int left = (GetSystemMetrics(SM_CXSCREEN) - kOuterWidth) / 2;
-  const int top = (GetSystemMetrics(SM_CYSCREEN) - kOuterHeight) / 2;
+  // The screen's DPI until the window has one of its own (OnCreate).
   auto* window = new MainWindow(actions);
-  const HWND hwnd = CreateWindowExW(0, kWindowClass, WideText(texts::kMainWindowTitle).c_str(), kWindowStyle, left, top,
-                                    kOuterWidth, kOuterHeight, nullptr, nullptr, GetModuleHandleW(nullptr), window);
+  window->dpi_ = ScreenDpi();
+  const RECT place = CentredPlace(window->dpi_);
+  const HWND hwnd = CreateWindowExW(0, kWindowClass, WideText(texts::kMainWindowTitle).c_str(), kWindowStyle,
+                                    place.left, place.top, place.right - place.left, place.bottom - place.top, nullptr,
+                                    nullptr, GetModuleHandleW(nullptr), window);
   if (!hwnd) {
     // No window took the object over (its WM_NCDESTROY, if any, left it alone).
     delete window;
@@ -166,14 +204,24 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
+    case WM_DPICHANGED:  // the same DPI across and down
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     default:
       return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
 }
 
 bool MainWindow::OnCreate() {
-  labelFont_ = CreateSimSun(16);
-  addressFont_ = CreateSimSun(19);
+  // On a screen of another scale than the primary one the window takes that
+  // scale's size, still centred on the primary screen.
+  const int dpi = WindowDpi(hwnd_);
+  if (dpi != dpi_) {
+    dpi_ = dpi;
+    const RECT place = CentredPlace(dpi_);
+    SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
   blackBrush_.reset(CreateSolidBrush(kBlack));
   if (!CreateControls()) return false;
   SetUpIcon();
@@ -184,9 +232,11 @@ bool MainWindow::OnCreate() {
 bool MainWindow::CreateControls() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   for (const ControlLayout& layout : kControls) {
+    const RECT place = PlaceAt(layout, dpi_);
     const HWND control = CreateWindowExW(layout.exStyle, layout.windowClass, WideText(layout.text).c_str(),
-                                         WS_CHILD | WS_VISIBLE | layout.style, layout.left, layout.top, layout.width,
-                                         layout.height, hwnd_, reinterpret_cast<HMENU>(layout.id), instance, nullptr);
+                                         WS_CHILD | WS_VISIBLE | layout.style, place.left, place.top,
+                                         place.right - place.left, place.bottom - place.top, hwnd_,
+                                         reinterpret_cast<HMENU>(layout.id), instance, nullptr);
     if (!control) return false;
   }
   prizeList_ = GetDlgItem(hwnd_, kPrizeListId);
@@ -198,19 +248,40 @@ bool MainWindow::CreateControls() {
   queryButton_ = GetDlgItem(hwnd_, kQueryButtonId);
   queryStatus_ = GetDlgItem(hwnd_, kQueryStatusId);
 
-  const HGDIOBJ guiFont = GetStockObject(DEFAULT_GUI_FONT);
   ::parvane::SetUpPrizeList(prizeList_);
-  SetFont(prizeList_, guiFont);
-  SetFont(siteLabelLeft_, labelFont_.get());
-  SetFont(siteLabelRight_, labelFont_.get());
-  SetFont(siteAddressBox_, addressFont_.get());
-  SetFont(reportLog_, guiFont);
-  SetFont(queryButton_, guiFont);
-  SetFont(queryStatus_, labelFont_.get());
   SetUpReportLog(reportLog_);
+  LayOutControls();
 
   banner_ = LoadBannerImage();
   return true;
+}
+
+int MainWindow::Scaled(int pixels) const { return ScaledPixels(pixels, dpi_); }
+
+void MainWindow::LayOutControls() {
+  // The fonts first: a list control lays its header out again when it is resized.
+  FontHandle labelFont = CreateSimSun(Scaled(kLabelFontHeight));
+  FontHandle addressFont = CreateSimSun(Scaled(kAddressFontHeight));
+  FontHandle guiFont = DefaultGuiFontAt(dpi_);
+  const HGDIOBJ gui = guiFont ? static_cast<HGDIOBJ>(guiFont.get()) : GetStockObject(DEFAULT_GUI_FONT);
+  SetFont(prizeList_, gui);
+  SetFont(siteLabelLeft_, labelFont.get());
+  SetFont(siteLabelRight_, labelFont.get());
+  SetFont(siteAddressBox_, addressFont.get());
+  SetFont(reportLog_, gui);
+  SetFont(queryButton_, gui);
+  SetFont(queryStatus_, labelFont.get());
+  // The fonts they replace are no control's any more.
+  labelFont_ = std::move(labelFont);
+  addressFont_ = std::move(addressFont);
+  guiFont_ = std::move(guiFont);
+
+  for (const ControlLayout& layout : kControls) {
+    const RECT place = PlaceAt(layout, dpi_);
+    SetWindowPos(GetDlgItem(hwnd_, layout.id), nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ScalePrizeColumns(prizeList_, dpi_);
 }
 
 void MainWindow::SetUpIcon() {
@@ -293,6 +364,18 @@ void MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
   }
 }
 
+// The window is on a screen of another scale now: it takes the rectangle the
+// system suggests and lays out, fonts and columns included, at the new DPI.
+// The controls stay, and with them the list's rows and selection and every
+// text; the pictures are drawn at their new size by the repaint.
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOutControls();
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void MainWindow::OnPrizeListRightClick() {
   MenuHandle popup(CreatePopupMenu());
   if (!popup) return;
@@ -302,7 +385,8 @@ void MainWindow::OnPrizeListRightClick() {
   POINT cursor{};
   GetCursorPos(&cursor);
   // The choice arrives as WM_COMMAND once the menu has closed.
-  TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON, cursor.x + 3, cursor.y + 3, 0, hwnd_, nullptr);
+  const int offset = Scaled(kPopupOffset);
+  TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON, cursor.x + offset, cursor.y + offset, 0, hwnd_, nullptr);
 }
 
 void MainWindow::OnPrizeListKeyDown(WORD key) {

@@ -3,6 +3,9 @@
 // site address row, the banner with the query status over it, the off-screen
 // report log and query button, the list's popup menu and the window's keys.
 // The window owns its controls and the report log for as long as it exists.
+// Every figure of its layout is given for 96 DPI and drawn at the window's
+// DPI (display_scale.h); when the window moves to a screen of another scale
+// (WM_DPICHANGED) it lays itself out again at the new one.
 
 #include <windows.h>
 
@@ -34,10 +37,11 @@ struct MainWindowActions {
 
 class MainWindow {
  public:
+  // At 96 DPI; at another DPI scaled like every other figure.
   static constexpr int kOuterWidth = 628;
   static constexpr int kOuterHeight = 507;
 
-  // Creates the window, centred on the primary screen, with its controls;
+  // Creates the window at the screen's scale, centred on the primary screen, with its controls;
   // nullptr when it cannot be created. The object lives until the window is
   // destroyed.
   static MainWindow* Create(const MainWindowActions& actions);
@@ -48,6 +52,8 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   HWND hwnd() const { return hwnd_; }
+  // The DPI the window is laid out for.
+  int dpi() const { return dpi_; }
 
   // The creation event: the skin installation, then the first prize query.
   void OnMainWindowCreated();
@@ -80,6 +86,7 @@ class MainWindow {
   LRESULT OnControlColorStatic(HDC dc, HWND control);
   LRESULT OnControlColorEdit(HDC dc, HWND control);
   void OnDrawItem(const DRAWITEMSTRUCT& item);
+  void OnDpiChanged(int dpi, const RECT& suggested);
 
   void OnPrizeListRightClick();
   void OnPrizeListKeyDown(WORD key);
@@ -88,6 +95,10 @@ class MainWindow {
   void OnQueryButtonClicked();
 
   bool CreateControls();
+  // Every control's font and place and the list's columns at the window's DPI.
+  void LayOutControls();
+  // A 96-DPI figure at the window's DPI.
+  int Scaled(int pixels) const;
   void SetUpIcon();
 
   MainWindowActions actions_;
@@ -101,9 +112,11 @@ class MainWindow {
   HWND reportLog_ = nullptr;
   HWND queryButton_ = nullptr;
   HWND queryStatus_ = nullptr;
+  int dpi_ = 96;
 
   FontHandle labelFont_;
   FontHandle addressFont_;
+  FontHandle guiFont_;  // the default GUI font at the window's DPI; empty while the stock font is at it
   BrushHandle blackBrush_;
   DecodedImage banner_;
   IconHandle icon_;

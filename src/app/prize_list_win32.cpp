@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app_texts.h"
+#include "app/display_scale.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -44,6 +45,11 @@ void SetUpPrizeList(HWND list) {
     item.pszText = title.data();
     SendMessageW(list, LVM_INSERTCOLUMNW, index++, reinterpret_cast<LPARAM>(&item));
   }
+}
+
+void ScalePrizeColumns(HWND list, int dpi) {
+  int index = 0;
+  for (const ListColumn& column : kPrizeColumns) ListView_SetColumnWidth(list, index++, ScaledPixels(column.width, dpi));
 }
 
 void FillPrizeList(HWND list, const std::vector<TextArray>& rows) {

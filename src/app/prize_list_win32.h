@@ -14,8 +14,11 @@ namespace parvane {
 // The number of columns: name, total quantity, remaining quantity.
 inline constexpr int kPrizeColumnCount = 3;
 
-// Colours, grid lines, full-row selection and the three columns.
+// Colours, grid lines, full-row selection and the three columns, at their
+// 96-DPI widths.
 void SetUpPrizeList(HWND list);
+// The columns at their widths for a window drawn at dpi.
+void ScalePrizeColumns(HWND list, int dpi);
 // Empties the list and puts in the rows, one repaint for them all.
 void FillPrizeList(HWND list, const std::vector<TextArray>& rows);
 // The texts of the columns of one list item.

@@ -69,6 +69,15 @@ class BoundEntry {
   mutable std::atomic<Fn> fn_{nullptr};
 };
 
+// An entry that only newer systems have: nullptr where the library lacks it,
+// and the caller does without. Fn is the entry's pointer type, spelt out by
+// the caller when the SDK headers for the program's oldest system lack it.
+template <typename Fn>
+Fn FindOptionalEntry(const char* library, const char* entry) {
+  static_assert(kIsWinapiEntry<Fn>, "an entry bound by name must be declared WINAPI");
+  return reinterpret_cast<Fn>(reinterpret_cast<void*>(FindLibraryEntry(library, entry)));
+}
+
 }  // namespace parvane
 
 #define PARVANE_BIND(library, name) ::parvane::BoundEntry<decltype(&::name)>(library, #name)

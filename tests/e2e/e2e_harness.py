@@ -159,6 +159,18 @@ class State:
         self.caption, self.site_left, self.address, self.site_right = (
             gbk(key) for key in ("caption", "site_left", "address", "site_right"))
         self.headers = [bytes.fromhex(h).decode("gbk", "replace") for h in data.get("headers", [])]
+        # For the display scale: the screen as the (DPI-aware) probe sees it,
+        # every control's place by id, the list's measures, the caption
+        # text's width against its room, the loading window's client size.
+        self.screen = data.get("screen")
+        self.dpi = data.get("dpi")
+        self.controls = {int(id): place for id, place in data.get("controls", {}).items()}
+        self.columns = data.get("columns")
+        self.row_height = data.get("row_height")
+        self.caption_width = data.get("caption_width")
+        self.caption_room = data.get("caption_room")
+        self.close_button = data.get("close_button")
+        self.loading = data.get("loading")
 
     def __repr__(self):
         return "State(found=%s visible=%s count=%s workers=%s status=%s %s rows=%s)" % (
@@ -203,6 +215,15 @@ def wait_for_status(wording, bound=30):
 
 def wait_shown(bound=60):
     return poll(lambda: (lambda s: s if s.found and s.visible else None)(state()), bound, what="the window to show")
+
+
+# ---- the display scale
+
+def set_dpi(dpi):
+    """The display scale of the test prefix (LogPixels; 96 is 100 %). Wine
+    reads it when each program starts."""
+    subprocess.run([os.path.join(SOURCE, "scripts", "wine-dpi.sh"), str(dpi)], env=ENV, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True, timeout=scaled(120))
 
 
 # ---- the program

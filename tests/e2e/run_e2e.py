@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs one end-to-end suite against the real program under Wine.
 
-  run_e2e.py program|faults|codepages [-k NAME ...] [--exe parvane.exe --probe probe.exe
+  run_e2e.py program|faults|codepages|scales [-k NAME ...] [--exe parvane.exe --probe probe.exe
              --source SRC --wine-run scripts/wine-run.sh --work DIR]
 
 Without the paths it takes the windows preset's build (build/windows, built
@@ -25,7 +25,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import e2e_harness  # noqa: E402
 
-SUITES = {"program": "program_test", "faults": "fault_test", "codepages": "codepage_test"}
+SUITES = {"program": "program_test", "faults": "fault_test", "codepages": "codepage_test",
+          "scales": "display_scale_test"}
 
 
 def start_xvfb():
@@ -61,16 +62,18 @@ def main():
     options.work = os.path.abspath(options.work)
     os.makedirs(options.work, exist_ok=True)
     xvfb, display = start_xvfb()
+    # PARVANE_E2E_WINEPREFIX names a ready prefix elsewhere (the emulated machine keeps one on its own disk).
+    prefix = os.environ.get("PARVANE_E2E_WINEPREFIX") or os.path.join(options.work, "wineprefix")
+    env = dict(os.environ, DISPLAY=display, PARVANE_WINEPREFIX=prefix)
     try:
-        # PARVANE_E2E_WINEPREFIX names a ready prefix elsewhere (the emulated machine keeps one on its own disk).
-        prefix = os.environ.get("PARVANE_E2E_WINEPREFIX") or os.path.join(options.work, "wineprefix")
-        env = dict(os.environ, DISPLAY=display, PARVANE_WINEPREFIX=prefix)
         e2e_harness.configure(os.path.abspath(options.exe), os.path.abspath(options.probe),
                               os.path.abspath(options.source), os.path.abspath(options.wine_run),
                               os.path.abspath(options.work), env)
         # The first Wine start of a fresh prefix takes a while; do it outside any test's bound.
         subprocess.run([options.wine_run, options.probe, "state"], env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=e2e_harness.scaled(300))
+        # Every run starts at 100 %, whatever an interrupted run left behind.
+        e2e_harness.set_dpi(96)
         loader = unittest.TestLoader()
         if options.k:
             loader.testNamePatterns = ["*%s*" % k for k in options.k]
@@ -81,6 +84,11 @@ def main():
         print("%d passed, %d failed" % (result.testsRun - len(failed), len(failed)))
         return 0 if result.wasSuccessful() and result.testsRun > 0 else 1
     finally:
+        # The prefix's Wine server (wine-run.sh keeps it warm) drew on this
+        # run's display: it ends with it, so the next run starts on its own.
+        subprocess.run(["bash", "-c", '. "$1/scripts/wine-env.sh" && parvane_wine_env && "$WINESERVER" -k',
+                        "end-wineserver", os.path.abspath(options.source)], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=e2e_harness.scaled(60))
         xvfb.terminate()
         xvfb.wait()
 

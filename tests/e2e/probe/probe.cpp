@@ -9,7 +9,13 @@
 //                          the popup menu if one shows, the caption, the two labels, the address box, the
 //                          list's column headers, the rows, the log, the
 //                          status text, its place and the banner's (in
-//                          client coordinates), the focused control's id
+//                          client coordinates), the focused control's id;
+//                          for the display scale: the screen's size and DPI,
+//                          every control's place, the list's column widths
+//                          and row height, the caption text's width against
+//                          the room its bar leaves it, the close button's
+//                          place, and the loading
+//                          window's client size while it shows
 //   probe refresh [ms]     sends the refresh command, the one the popup menu
 //                          gives, and reports once the window has handled it:
 //                          the whole query, fetch included, has then run
@@ -22,6 +28,9 @@
 // Every text is read through the wide entry points, as UTF-16, whatever the
 // code page the probe runs under, and turned into GBK (code page 936) here;
 // it is printed as hex so the test decodes it itself.
+//
+// The probe is DPI aware, so it reads every place and size in the screen's
+// own pixels whatever the scale the test set.
 //
 // While the program waits for a page, its window thread wakes for input and
 // posted messages but not for messages sent from another thread, so a sent
@@ -48,6 +57,7 @@ namespace {
 
 constexpr char kMainWindowClass[] = "ParvaneMainWindow";
 constexpr char kPopupMenuClass[] = "#32768";
+constexpr char kLoadingWindowClass[] = "CometLoadDialog";
 constexpr int kColumns = 3;
 constexpr size_t kCellUnits = 2048;
 constexpr UINT kMessageBoundMs = 5000;
@@ -277,6 +287,99 @@ std::string MenuJson() {
   return ",\"menu\":" + RectJson(r);
 }
 
+// The places of the controls, by id, in the window's client coordinates.
+std::string ControlsJson(HWND window) {
+  std::string json = ",\"controls\":{";
+  bool first = true;
+  for (int id = parvane::kPrizeListId; id <= parvane::kQueryStatusId; ++id) {
+    const HWND control = GetDlgItem(window, id);
+    if (!control) continue;
+    json += (first ? "\"" : ",\"") + std::to_string(id) + "\":" + ClientRectJson(control);
+    first = false;
+  }
+  return json + "}";
+}
+
+// The screen's size and DPI as this (DPI-aware) process sees them.
+std::string ScreenJson() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return ",\"screen\":[" + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "," +
+         std::to_string(GetSystemMetrics(SM_CYSCREEN)) + "],\"dpi\":" + std::to_string(dpi);
+}
+
+// The caption text's width in the system's caption font, and the room its
+// bar leaves it: the width inside the frame less the close button, the small
+// icon and the gaps beside them (2 pixels at 96 DPI, four of them).
+std::string CaptionJson(HWND window, const std::string& captionGbk) {
+  const int length = MultiByteToWideChar(936, 0, captionGbk.data(), static_cast<int>(captionGbk.size()), nullptr, 0);
+  std::wstring caption(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+  if (length > 0) {
+    MultiByteToWideChar(936, 0, captionGbk.data(), static_cast<int>(captionGbk.size()), caption.data(), length);
+  }
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+  const HDC screen = GetDC(nullptr);
+  const HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+  const HGDIOBJ previous = SelectObject(screen, font);
+  SIZE text{};
+  GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &text);
+  SelectObject(screen, previous);
+  DeleteObject(font);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+
+  RECT outer{}, client{};
+  GetWindowRect(window, &outer);
+  GetClientRect(window, &client);
+  const int frame = ((outer.right - outer.left) - client.right) / 2;
+  const int gap = MulDiv(2, dpi, 96);
+  const int room = (outer.right - outer.left) - 2 * frame - GetSystemMetrics(SM_CXSIZE) - GetSystemMetrics(SM_CXSMICON) -
+                   4 * gap;
+  // The close button as the system's hit testing places it: SM_CXSIZE wide
+  // at the right end of the caption bar, inside the frame.
+  RECT close{outer.right - frame - GetSystemMetrics(SM_CXSIZE), outer.top + frame, outer.right - frame,
+             outer.top + frame + GetSystemMetrics(SM_CYSIZE)};
+  return ",\"caption_width\":" + std::to_string(text.cx) + ",\"caption_room\":" + std::to_string(room) +
+         ",\"close_button\":" + RectJson(close);
+}
+
+// The loading window's client size while one shows, else null.
+std::string LoadingJson() {
+  const HWND loading = FindWindowA(kLoadingWindowClass, nullptr);
+  if (!loading || !IsWindowVisible(loading)) return ",\"loading\":null";
+  RECT client{};
+  GetClientRect(loading, &client);
+  return ",\"loading\":[" + std::to_string(client.right) + "," + std::to_string(client.bottom) + "]";
+}
+
+// The list's column widths, and the height of its first row (0 without rows).
+std::string ListMeasuresJson(HWND list, HANDLE process, DWORD_PTR count) {
+  std::string json = ",\"columns\":[";
+  for (int column = 0; column < kColumns; ++column) {
+    DWORD_PTR width = 0;
+    SendMessageTimeoutW(list, LVM_GETCOLUMNWIDTH, column, 0, SMTO_BLOCK, kMessageBoundMs, &width);
+    if (column) json += ",";
+    json += std::to_string(width);
+  }
+  json += "]";
+  long rowHeight = 0;
+  if (process && count > 0) {
+    RemoteBlock block(process, sizeof(RECT));
+    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+    DWORD_PTR ok = 0;
+    if (block.at() && WriteProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr) &&
+        SendMessageTimeoutW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(block.at()), SMTO_BLOCK,
+                            kMessageBoundMs, &ok) &&
+        ok && ReadProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr)) {
+      rowHeight = bounds.bottom - bounds.top;
+    }
+  }
+  return json + ",\"row_height\":" + std::to_string(rowHeight);
+}
+
 std::string Report(HWND window, const char* extra) {
   std::string json = "{\"found\":";
   if (!window || !IsWindow(window)) {
@@ -293,7 +396,7 @@ std::string Report(HWND window, const char* extra) {
   GetWindowRect(window, &windowRect);
   if (list) GetWindowRect(list, &listRect);
 
-  json += "true,\"visible\":";
+  json += "true" + ScreenJson() + LoadingJson() + ControlsJson(window) + ",\"visible\":";
   json += IsWindowVisible(window) ? "true" : "false";
   json += ",\"pid\":" + std::to_string(pid);
   json += ",\"workers\":" + std::to_string(CountWorkers(pid, windowThread));
@@ -313,7 +416,8 @@ std::string Report(HWND window, const char* extra) {
   json += ",\"log\":\"" + Hex(logText) + "\"";
   const std::string statusText = status ? ReadWindowText(status, readAll) : std::string();
   json += ",\"status\":\"" + Hex(statusText) + "\"";
-  json += ",\"caption\":\"" + Hex(ReadWindowText(window, readAll)) + "\"";
+  const std::string caption = ReadWindowText(window, readAll);
+  json += ",\"caption\":\"" + Hex(caption) + "\"" + CaptionJson(window, caption);
   for (const auto& [name, id] : {std::pair{"site_left", parvane::kSiteLabelLeftId},
                                  std::pair{"address", parvane::kSiteAddressBoxId},
                                  std::pair{"site_right", parvane::kSiteLabelRightId}}) {
@@ -342,7 +446,9 @@ std::string Report(HWND window, const char* extra) {
   } else {
     readAll = false;
   }
-  json += "],\"rows\":[";
+  json += "]";
+  if (list) json += ListMeasuresJson(list, process.get(), count);
+  json += ",\"rows\":[";
   if (process && count > 0) {
     RemoteBlock block(process.get(), kRemoteBytes);
     for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
@@ -396,6 +502,7 @@ int StartProgram() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetProcessDPIAware();
   const std::string command = argc > 1 ? argv[1] : "state";
   const HWND window = FindWindowA(kMainWindowClass, nullptr);
   if (command == "state") {

@@ -1,5 +1,6 @@
 // The program's resources as the window tests carry them: the manifest (run
-// as invoker, supported systems, common controls 6) and the version block.
+// as invoker, supported systems, per-monitor DPI awareness, common controls
+// 6) and the version block.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,17 @@ TEST(Manifest, RunsAsInvokerOnListedSystemsWithCommonControls6) {
   EXPECT_EQ(Count(manifest, "<supportedOS "), 5u);
   EXPECT_NE(manifest.find("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"), std::string_view::npos);  // Windows 10
   EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"), std::string_view::npos);
+}
+
+TEST(Manifest, DeclaresPerMonitorDpiAwareness) {
+  const std::string_view manifest = ResourceBytes(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24) /* RT_MANIFEST */);
+  EXPECT_NE(manifest.find(R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)"),
+            std::string_view::npos);
+  EXPECT_NE(manifest.find(R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">)"
+                          "PerMonitorV2, PerMonitor</dpiAwareness>"),
+            std::string_view::npos);
+  // Whether the system takes it shows at another scale than 96 DPI, which
+  // this suite's prefix does not have: e2e_scales_tests runs the program there.
 }
 
 TEST(Manifest, CommonControls6AreTheOnesLoaded) {
