@@ -67,7 +67,7 @@ Text Upper(std::string_view c) {
 enum class Kind { kLiteral, kAny, kLineStart, kLineEnd, kLazyGroup };
 struct Item {
   Kind kind;
-  Text character;
+  Text character;  // a literal's upper-case form
 };
 
 // nullopt for what the matcher leaves out: "|", a backslash before anything
@@ -85,7 +85,7 @@ std::optional<std::vector<Item>> ReadPattern(std::string_view pattern) {
           Text("?*+[](){}").find(characters[k + 1]) == Text::npos) {
         return std::nullopt;
       }
-      items.push_back({Kind::kLiteral, Text(characters[++k])});
+      items.push_back({Kind::kLiteral, Upper(characters[++k])});
     } else if (c == "(" && k + 4 < characters.size() &&
                characters[k + 1] == "." && characters[k + 2] == "*" && characters[k + 3] == "?" &&
                characters[k + 4] == ")") {
@@ -100,7 +100,7 @@ std::optional<std::vector<Item>> ReadPattern(std::string_view pattern) {
     } else if (c == "$") {
       items.push_back({Kind::kLineEnd, {}});
     } else {
-      items.push_back({Kind::kLiteral, Text(c)});
+      items.push_back({Kind::kLiteral, Upper(c)});
     }
   }
   return items;
@@ -113,7 +113,9 @@ struct Found {
 
 class Reference {
  public:
-  Reference(std::string_view subject, std::vector<Item> items) : s_(Characters(subject)), items_(std::move(items)) {}
+  Reference(std::string_view subject, std::vector<Item> items) : s_(Characters(subject)), items_(std::move(items)) {
+    for (std::string_view c : s_) upper_.push_back(Upper(c));
+  }
 
   // The values of every match, the search going on after each match, one
   // character further after a match that took none.
@@ -141,7 +143,7 @@ class Reference {
     const Item& it = items_[item];
     switch (it.kind) {
       case Kind::kLiteral:
-        if (at == s_.size() || Upper(s_[at]) != Upper(it.character)) return std::nullopt;
+        if (at == s_.size() || upper_[at] != it.character) return std::nullopt;
         return MatchFrom(item + 1, at + 1, found);
       case Kind::kAny:
         if (LineEnd(at)) return std::nullopt;
@@ -161,6 +163,7 @@ class Reference {
   }
 
   std::vector<std::string_view> s_;
+  std::vector<Text> upper_;  // each character of s_ in upper case
   std::vector<Item> items_;
 };
 

@@ -6,7 +6,8 @@
 # line tells how far each running target is. New inputs go to
 # build/fuzz/corpus/<area>, so fuzz/corpus stays the small committed seed set;
 # a crash, hang or wrong result is saved under build/fuzz/artifacts/<area>/.
-# A target whose input holds keywords has a dictionary, fuzz/dict/<area>.dict.
+# A target whose input holds keywords has a dictionary, fuzz/dict/<area>.dict;
+# fuzz/options/<area>.options holds further libFuzzer flags for one target.
 # FUZZ_TARGETS="text_operations url_parts" runs only those. At the end a
 # table of executions, time, coverage (edges) and corpus size per target is
 # printed and kept in summary.md there.
@@ -45,11 +46,14 @@ executions() { sed -nE 's/^#([0-9]+).*/\1/p' <<<"$1"; }
 fuzz_one() {
   local area=$1
   local work=$out/corpus/$area artifacts=$out/artifacts/$area log=$out/$area.log
-  local dict=() started ended status=0
+  local dict=() options=() started ended status=0
   mkdir -p "$work" "$artifacts"
   [ -f "fuzz/dict/$area.dict" ] && dict=(-dict="fuzz/dict/$area.dict")
+  if [ -f "fuzz/options/$area.options" ]; then
+    read -rd '' -a options < <(grep -v '^#' "fuzz/options/$area.options") || true
+  fi
   started=$(date +%s)
-  build/fuzz/fuzz/fuzz_"$area" "$work" "fuzz/corpus/$area" "${limit[@]}" "${dict[@]}" -timeout=10 \
+  build/fuzz/fuzz/fuzz_"$area" "$work" "fuzz/corpus/$area" "${limit[@]}" "${dict[@]}" "${options[@]}" -timeout=10 \
     -artifact_prefix="$artifacts/" -print_final_stats=1 >"$log" 2>&1 || status=$?
   ended=$(date +%s)
   local line
