@@ -97,6 +97,10 @@ for arch in "${arches[@]}"; do
     # process shares its server, its desktop or the display it is tied to.
     export PARVANE_WINEPREFIX=$build/wineprefix
     parvane_wine_env "$arch"
+    # A server of that prefix left from an earlier bench is tied to that
+    # bench's display, now gone: stopped, so this one starts on ours.
+    "$WINESERVER" -k >/dev/null 2>&1 || true
+    trap '"$WINESERVER" -k >/dev/null 2>&1 || true' EXIT
     echo "wine: $("$WINELOADER" --version 2>/dev/null), load average $(cut -d' ' -f1-3 /proc/loadavg)"
     scripts/wine-run.sh "$build/bench-wine/parvane_wine_bench.exe" \
       --fixture-port "$(cat "$work/fixture-port")" \

@@ -19,6 +19,10 @@
 # program at that display scale (Wine's LogPixels in the prefix, set back to
 # 96 at the end); the screenshot then goes to docs/main-window-<percent>.png.
 #
+# PARVANE_RUN_DOCS_DIR=DIR copies the screenshot there instead of docs/, and
+# PARVANE_WINEPREFIX=DIR runs the program in another Wine prefix (the test of
+# this script uses both, so that it leaves the work tree as it was).
+#
 # Everything this script starts (the stand-in, Xvfb, the program) it stops
 # again, each by its own PID.
 set -euo pipefail
@@ -42,14 +46,15 @@ build=${PARVANE_BUILD_DIR:-build/$preset}  # another folder only to try this bes
 port=18631
 delay=${PARVANE_SERVICE_DELAY:-0}
 dpi=${PARVANE_RUN_DPI:-96}
+docs=${PARVANE_RUN_DOCS_DIR:-docs}  # where the screenshot is copied for the README
 case $dpi in ''|*[!0-9]*) echo "run: PARVANE_RUN_DPI must be a number of dots per inch (96 = 100 %)" >&2; exit 1 ;; esac
 if [ "$dpi" = 96 ]; then
   shot=$build/parvane-run.png
-  docs_shot=docs/main-window.png
+  docs_shot=$docs/main-window.png
 else
   percent=$((dpi * 100 / 96))
   shot=$build/parvane-run-$percent.png
-  docs_shot=docs/main-window-$percent.png
+  docs_shot=$docs/main-window-$percent.png
 fi
 
 cmake --preset "$preset" -B "$build" >/dev/null
@@ -79,6 +84,17 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Without a display, the private one comes first. Any Wine process of the
+# prefix starts the prefix's server and desktop, which stay tied to the
+# display they found: started with none, they leave every later window of
+# the prefix without a driver ("nodrv_CreateWindow"). A server left from
+# before (another run, a display that is gone) is stopped for the same reason.
+if [ -z "${DISPLAY:-}" ]; then
+  parvane_start_xvfb
+  echo "run: no DISPLAY; running the program on a private Xvfb display $DISPLAY"
+  (. scripts/wine-env.sh && parvane_wine_env "$arch" && "$WINESERVER" -k >/dev/null 2>&1) || true
+fi
 # The display scale the program starts with (100 % unless asked).
 scripts/wine-dpi.sh "$dpi" >/dev/null 2>&1
 
@@ -100,7 +116,7 @@ if ! wait_for 15 test -f "$work/ready"; then
 fi
 echo "run: stand-in service on http://127.0.0.1:$port (answers after ${delay} s), PID $service_pid"
 
-if [ -n "${DISPLAY:-}" ]; then
+if [ -z "${PARVANE_XVFB_PID:-}" ]; then
   echo "run: starting $build/parvane.exe under Wine on display $DISPLAY; close its window to end"
   status=0
   scripts/wine-run.sh "$build/parvane.exe" || status=$?
@@ -108,9 +124,7 @@ if [ -n "${DISPLAY:-}" ]; then
   exit "$status"
 fi
 
-# No display: a private one, and a picture of the window once the list is filled.
-parvane_start_xvfb
-echo "run: no DISPLAY; running the program on a private Xvfb display $DISPLAY"
+# The private display: a picture of the window once the list is filled.
 scripts/wine-run.sh "$build/parvane.exe" >/dev/null 2>&1 &
 program_pid=$!
 
