@@ -20,6 +20,9 @@ cleanup() {
 }
 trap cleanup EXIT
 parvane_start_xvfb
+# A server of the prefix left from before (started without a display, or on
+# one that is gone) would keep every window of the run from showing.
+(parvane_wine_env "$arch" && "$WINESERVER" -k >/dev/null 2>&1) || true
 
 # Create the prefix and start the wineserver with its system processes now,
 # detached from ctest's output pipes (a server started by the first test

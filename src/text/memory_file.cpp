@@ -94,9 +94,12 @@ class FileTable {
   std::atomic<uint64_t> closes_{0};
 };
 
+// Made on first use and never destroyed: a fetch worker that a time-out left
+// behind may still write its packet file while the program ends, after the
+// runtime has run the destructors of static objects.
 FileTable& Table() {
-  static FileTable table;
-  return table;
+  static FileTable* const table = new FileTable;
+  return *table;
 }
 
 void WriteLength(MemoryFile& file, size_t length) {

@@ -20,14 +20,17 @@ struct HandOver {
   std::vector<void*> handles;  // shared by the worker, oldest first
 };
 
+// The lock and the table are made on first use and never destroyed: a worker
+// that a time-out left behind may still hand its file over while the program
+// ends, after the runtime has run the destructors of static objects.
 std::mutex& TableLock() {
-  static std::mutex lock;
-  return lock;
+  static std::mutex* const lock = new std::mutex;
+  return *lock;
 }
 
 std::map<int, HandOver>& Table() {
-  static std::map<int, HandOver> table;
-  return table;
+  static auto* const table = new std::map<int, HandOver>;
+  return *table;
 }
 
 }  // namespace

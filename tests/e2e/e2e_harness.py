@@ -233,18 +233,63 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
+# ---- what the programs of a test said
+
+# Wine's error channel (where it reports an unhandled exception), each line
+# with its time (seconds on the machine's monotonic clock, as
+# time.monotonic() gives them) and every library the program loads: the
+# loads mark the steps of its start (the skin library, then WinInet for the
+# first request).
+PROGRAM_WINEDEBUG = "err+all,fixme-all,+timestamp,+loaddll"
+# What Wine and the C++ runtime print when a program faults.
+FAULT_WORDS = ("Unhandled", "page fault", "terminate called", "abnormal program termination")
+
+_logs = []
+_test_name = "test"
+
+
+def begin_test(name):
+    """A new test: the program logs kept so far belong to the one before."""
+    global _test_name
+    _test_name = name.rsplit(".", 1)[-1]
+    _logs.clear()
+
+
+def program_logs():
+    """The Wine output files of the programs the current test started."""
+    return list(_logs)
+
+
+def _new_log():
+    folder = os.path.join(WORK, "logs")
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "%s-%d.log" % (_test_name, len(_logs) + 1))
+    _logs.append(path)
+    return path
+
+
 class Program:
     """parvane.exe under Wine; ended by its own PID if a test leaves it running.
     exe: another copy of the program; temp: a folder for its TEMP and TMP
     (started through the probe, which sets them); env: the environment
-    (PARVANE_WINE_LOCALE picks the code page)."""
+    (PARVANE_WINE_LOCALE picks the code page). What Wine prints for it goes
+    to a file of the test's own (program_logs()), shown when the test fails."""
 
     def __init__(self, exe=None, temp=None, env=None):
         exe = exe or EXE
         command = [WINE_RUN, exe] if temp is None else [WINE_RUN, PROBE, "start", windows_path(temp), windows_path(exe)]
-        self.process = subprocess.Popen(command, env=env or ENV, cwd=os.path.dirname(exe),
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                        start_new_session=True)
+        self.log = _new_log()
+        with open(self.log, "w") as out:
+            out.write("%.3f started: %s\n" % (time.monotonic(), " ".join(command)))
+            out.flush()
+            self.process = subprocess.Popen(command, env=dict(env or ENV, WINEDEBUG=PROGRAM_WINEDEBUG),
+                                            cwd=os.path.dirname(exe), stdin=subprocess.DEVNULL, stdout=out,
+                                            stderr=subprocess.STDOUT, start_new_session=True)
+
+    def faults(self):
+        """The lines of the program's Wine output that report a fault."""
+        with open(self.log, encoding="utf-8", errors="replace") as f:
+            return [line.rstrip() for line in f if any(word in line for word in FAULT_WORDS)]
 
     def running(self):
         return self.process.poll() is None

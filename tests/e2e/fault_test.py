@@ -85,6 +85,17 @@ class FaultTest(unittest.TestCase):
         self.service.release()
         self.assertEqual(self.program.wait_exit(30), 0)
 
+    def test_window_closed_right_after_a_refresh_timed_out_ends_without_a_fault(self):
+        # The worker that the time-out left behind may still be on its way
+        # out of WinInet while the program ends.
+        self.start_with_eight_rows()
+        self.service.set_fault("hold")
+        choose_refresh_from_menu()
+        wait_for_status(TIMED_OUT, bound=90)
+        e2e_harness.probe("close")
+        self.assertEqual(self.program.wait_exit(30), 0)
+        self.assertEqual(self.program.faults(), [])
+
     def test_refresh_chosen_while_a_query_waits_runs_to_its_end_first(self):
         self.start_with_eight_rows()
         self.service.set_fault("hold")

@@ -46,6 +46,36 @@ def start_xvfb():
     raise RuntimeError("could not start Xvfb")
 
 
+class ShowingWineOutput(unittest.TextTestResult):
+    """Shows what Wine printed for the programs of a test that failed."""
+
+    def startTest(self, test):
+        e2e_harness.begin_test(test.id())
+        super().startTest(test)
+
+    def addFailure(self, test, err):
+        super().addFailure(test, err)
+        self.show(test)
+
+    def addError(self, test, err):
+        super().addError(test, err)
+        self.show(test)
+
+    def addSubTest(self, test, subtest, err):
+        super().addSubTest(test, subtest, err)
+        if err is not None:
+            self.show(subtest)
+
+    def show(self, test):
+        for path in e2e_harness.program_logs():
+            with open(path, encoding="utf-8", errors="replace") as f:
+                lines = f.readlines()
+            self.stream.writeln("---- Wine output of a program of %s (%s, last 150 of %d lines)"
+                                % (test.id(), path, len(lines)))
+            self.stream.write("".join(lines[-150:]))
+        self.stream.writeln("---- (time now %.3f)" % time.monotonic())
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("suite", choices=sorted(SUITES))
@@ -78,7 +108,7 @@ def main():
         if options.k:
             loader.testNamePatterns = ["*%s*" % k for k in options.k]
         tests = loader.loadTestsFromName(SUITES[options.suite])
-        result = unittest.TextTestRunner(verbosity=2).run(tests)
+        result = unittest.TextTestRunner(verbosity=2, resultclass=ShowingWineOutput).run(tests)
         # A failing subtest fails its test once.
         failed = {getattr(test, "test_case", test).id() for test, _ in result.failures + result.errors}
         print("%d passed, %d failed" % (result.testsRun - len(failed), len(failed)))
