@@ -194,9 +194,10 @@ TEST_P(LeftLibraryTest, OnlyTheProgramsOwnLibraryIsEverBound) {
   }
 }
 
-// Windows refuses to create a file over a hidden or a read-only one; Wine
-// only over a read-only one (design notes, "Hidden files"), so the hidden
-// and read-only rows show here what every hidden row shows on Windows.
+// Windows refuses to create a file over a hidden or a read-only one unless
+// its attributes are cleared first; Wine (here, run as root) writes over
+// both, so under Wine the replaced rows pass whether or not they are
+// cleared. The held rows cannot be replaced on either.
 INSTANTIATE_TEST_SUITE_P(
     Left, LeftLibraryTest,
     testing::Values(
