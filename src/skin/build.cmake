@@ -63,20 +63,16 @@ if(TARGET win32_skin_tests)
     OUTPUT_NAME SkinH_EL PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures/entryless)
   target_link_options(skin_entryless_fixture PRIVATE -static -static-libgcc)
-  set(parvane_entryless_library ${parvane_skin_dir}/entryless/SkinH_EL.dll)
-  add_custom_command(
-    OUTPUT ${parvane_entryless_library}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${parvane_skin_dir}/entryless
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skin_entryless_fixture> ${parvane_entryless_library}
-    DEPENDS skin_entryless_fixture
-    VERBATIM)
-  set(parvane_foreign_library ${parvane_skin_dir}/foreign/SkinH_EL.dll)
-  add_custom_command(
-    OUTPUT ${parvane_foreign_library}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${parvane_skin_dir}/foreign
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skin_foreign_fixture> ${parvane_foreign_library}
-    DEPENDS skin_foreign_fixture
-    VERBATIM)
+  # Copies at fixed paths, so the resource compile can depend on the files.
+  foreach(fixture IN ITEMS entryless foreign)
+    set(parvane_${fixture}_library ${parvane_skin_dir}/${fixture}/SkinH_EL.dll)
+    add_custom_command(
+      OUTPUT ${parvane_${fixture}_library}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${parvane_skin_dir}/${fixture}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skin_${fixture}_fixture> ${parvane_${fixture}_library}
+      DEPENDS skin_${fixture}_fixture
+      VERBATIM)
+  endforeach()
   add_custom_target(parvane_skin_test_blocks DEPENDS ${parvane_entryless_library} ${parvane_foreign_library})
 
   set(parvane_skin_test_rc ${parvane_skin_dir}/skin_test_data.rc)

@@ -8,6 +8,25 @@
 
 namespace parvane {
 
+namespace {
+
+// The file's full path; empty when it has none (an empty path).
+std::wstring FullPathOf(const FilePath& file) {
+  if (file.empty()) return {};
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return {};
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);  // too short: length is the size it needs
+  }
+}
+
+}  // namespace
+
 LibraryEntry::~LibraryEntry() { Release(); }
 
 LibraryEntry::LibraryEntry(LibraryEntry&& other) noexcept
@@ -32,18 +51,9 @@ void LibraryEntry::Release() {
 }
 
 LibraryEntry LibraryEntry::Bind(const FilePath& file, std::string_view image, const char* entry) {
-  if (file.empty()) return {};
   // A relative path would send the load through the library search.
-  std::wstring full(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-    if (length == 0) return {};
-    if (length < full.size()) {
-      full.resize(length);
-      break;
-    }
-    full.resize(length);
-  }
+  const std::wstring full = FullPathOf(file);
+  if (full.empty()) return {};
   HMODULE module = nullptr;
   {
     const HeldFile held{FilePath(full)};
