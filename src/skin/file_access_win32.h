@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "text/owned_handle_win32.h"
-
 #include "text/platform_text_win32.h"
 #include "text/values.h"
 
@@ -34,7 +33,6 @@ class HeldFile {
   // Holds nothing when the file cannot be opened so (missing, a folder, or
   // open elsewhere for writing).
   explicit HeldFile(const FilePath& path);
-  explicit operator bool() const { return static_cast<bool>(handle_); }
   // Whether the file's whole content is bytes; false when nothing is held
   // or the file cannot be read.
   bool Holds(std::string_view bytes) const;

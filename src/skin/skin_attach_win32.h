@@ -37,8 +37,8 @@ class SkinAttachBinding {
 };
 
 // The program's SkinH_AttachEx: bound in the program's run directory and kept
-// for the life of the process. Both texts are
-// passed as pointers to their zero-terminated bytes, never null.
+// for the life of the process. Both texts are passed as pointers to their
+// zero-terminated bytes, never null.
 int SkinH_AttachEx(const Text& skinFile, const Text& second);
 
 }  // namespace parvane
