@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include "app/run_directory.h"
-#include "text/platform_text_win32.h"
 
 namespace parvane {
 
@@ -25,7 +24,5 @@ const std::wstring& RunDirectoryPath() {
   static const std::wstring directory = FolderOfPath(std::wstring_view(ProgramFilePath()));
   return directory;
 }
-
-Text RunDirectory() { return GbkText(RunDirectoryPath()); }
 
 }  // namespace parvane

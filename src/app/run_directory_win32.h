@@ -4,16 +4,12 @@
 
 #include <string>
 
-#include "text/values.h"
-
 namespace parvane {
 
 // Taken from the program file's full path (in UTF-16, so a folder of any
 // name works) on the first call and kept for the life of the process;
 // start-up makes it the current directory.
 const std::wstring& RunDirectoryPath();
-// The same as GBK text; a character GBK lacks reads '?'.
-Text RunDirectory();
 // The program file's full path.
 std::wstring ProgramFilePath();
 

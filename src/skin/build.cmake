@@ -6,7 +6,9 @@
 #
 # Both become RCDATA resources of a generated skin_data.rc, compiled into
 # parvane and into the skin tests, so the carried library always matches its
-# source. The tests also carry a library without the entry (a fixture).
+# source. The tests also carry two fixtures: a library without the entry, and
+# a foreign library with it that logs being loaded and called (the end-to-end
+# tests take that one as a file).
 if(NOT WIN32 OR NOT TARGET skinlib)
   return()
 endif()
@@ -45,6 +47,15 @@ if(TARGET parvane)
   add_dependencies(parvane parvane_skin_blocks)
 endif()
 
+# A library named like ours, with the entry, that is not ours.
+add_library(skin_foreign_fixture SHARED ${CMAKE_SOURCE_DIR}/tests/win32/skin/foreign/foreign_library.c)
+set_target_properties(skin_foreign_fixture PROPERTIES
+  OUTPUT_NAME SkinH_EL PREFIX ""
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures/foreign
+  ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures/foreign)
+# The entry exported undecorated on i686 too.
+target_link_options(skin_foreign_fixture PRIVATE -static -static-libgcc -Wl,--kill-at)
+
 if(TARGET win32_skin_tests)
   # A library named like ours that lacks SkinH_AttachEx.
   add_library(skin_entryless_fixture SHARED ${CMAKE_SOURCE_DIR}/tests/win32/skin/entryless/entryless_library.c)
@@ -52,19 +63,23 @@ if(TARGET win32_skin_tests)
     OUTPUT_NAME SkinH_EL PREFIX ""
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fixtures/entryless)
   target_link_options(skin_entryless_fixture PRIVATE -static -static-libgcc)
-  set(parvane_entryless_library ${parvane_skin_dir}/entryless/SkinH_EL.dll)
-  add_custom_command(
-    OUTPUT ${parvane_entryless_library}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${parvane_skin_dir}/entryless
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skin_entryless_fixture> ${parvane_entryless_library}
-    DEPENDS skin_entryless_fixture
-    VERBATIM)
-  add_custom_target(parvane_skin_test_blocks DEPENDS ${parvane_entryless_library})
+  # Copies at fixed paths, so the resource compile can depend on the files.
+  foreach(fixture IN ITEMS entryless foreign)
+    set(parvane_${fixture}_library ${parvane_skin_dir}/${fixture}/SkinH_EL.dll)
+    add_custom_command(
+      OUTPUT ${parvane_${fixture}_library}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${parvane_skin_dir}/${fixture}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:skin_${fixture}_fixture> ${parvane_${fixture}_library}
+      DEPENDS skin_${fixture}_fixture
+      VERBATIM)
+  endforeach()
+  add_custom_target(parvane_skin_test_blocks DEPENDS ${parvane_entryless_library} ${parvane_foreign_library})
 
   set(parvane_skin_test_rc ${parvane_skin_dir}/skin_test_data.rc)
   file(CONFIGURE OUTPUT ${parvane_skin_test_rc} CONTENT
-    "// The skin tests' fixture: a library without the entry.\nENTRYLESS_LIBRARY RCDATA \"${parvane_entryless_library}\"\n")
-  set_source_files_properties(${parvane_skin_test_rc} PROPERTIES OBJECT_DEPENDS "${parvane_entryless_library}")
+    "// The skin tests' fixtures: a library without the entry, a foreign one with it.\nENTRYLESS_LIBRARY RCDATA \"${parvane_entryless_library}\"\nFOREIGN_LIBRARY RCDATA \"${parvane_foreign_library}\"\n")
+  set_source_files_properties(${parvane_skin_test_rc} PROPERTIES
+    OBJECT_DEPENDS "${parvane_entryless_library};${parvane_foreign_library}")
 
   target_sources(win32_skin_tests PRIVATE ${parvane_skin_rc} ${parvane_skin_test_rc})
   add_dependencies(win32_skin_tests parvane_skin_blocks parvane_skin_test_blocks)

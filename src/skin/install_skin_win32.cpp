@@ -18,7 +18,7 @@ constexpr int kHidden = 2;
 
 void InstallSkinWith(const SkinInstallContext& context) {
   WriteFileBytes(SkinFilePath(std::wstring_view(context.temporaryFolder().units)), {SkinFileData()});
-  WriteFileBytes(SkinLibraryPath(std::wstring_view(context.runDirectory().units)), {SkinLibraryImage()});
+  PutFileBytes(SkinLibraryPath(std::wstring_view(context.runDirectory().units)), SkinLibraryImage());
   context.attach(GbkPathOf(SkinFilePath(std::wstring_view(context.temporaryFolder().units))), Text());
   SetAttributes(SkinLibraryPath(std::wstring_view(context.runDirectory().units)), kHidden);
 }

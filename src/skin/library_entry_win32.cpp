@@ -1,9 +1,31 @@
-// Binding a library entry at the first place where the library loads.
+// Binding a library entry from a file that holds the library expected.
 #include "skin/library_entry_win32.h"
 
+#include <string>
 #include <utility>
 
+#include "skin/file_access_win32.h"
+
 namespace parvane {
+
+namespace {
+
+// The file's full path; empty when it has none (an empty path).
+std::wstring FullPathOf(const FilePath& file) {
+  if (file.empty()) return {};
+  std::wstring full(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length == 0) return {};
+    if (length < full.size()) {
+      full.resize(length);
+      return full;
+    }
+    full.resize(length);  // too short: length is the size it needs
+  }
+}
+
+}  // namespace
 
 LibraryEntry::~LibraryEntry() { Release(); }
 
@@ -28,14 +50,19 @@ void LibraryEntry::Release() {
   address_ = nullptr;
 }
 
-LibraryEntry LibraryEntry::Bind(const std::vector<FilePath>& places, const char* entry) {
-  for (const FilePath& place : places) {
-    HMODULE module = LoadLibraryW(place.c_str());
-    if (!module) continue;
-    if (FARPROC address = GetProcAddress(module, entry)) return LibraryEntry(module, address);
-    FreeLibrary(module);
-    break;
+LibraryEntry LibraryEntry::Bind(const FilePath& file, std::string_view image, const char* entry) {
+  // A relative path would send the load through the library search.
+  const std::wstring full = FullPathOf(file);
+  if (full.empty()) return {};
+  HMODULE module = nullptr;
+  {
+    const HeldFile held{FilePath(full)};
+    if (!held.Holds(image)) return {};
+    module = LoadLibraryW(full.c_str());
   }
+  if (!module) return {};
+  if (FARPROC address = GetProcAddress(module, entry)) return LibraryEntry(module, address);
+  FreeLibrary(module);
   return {};
 }
 

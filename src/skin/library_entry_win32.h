@@ -1,10 +1,11 @@
 #pragma once
-// A library entry bound by library places and entry name: the first place
-// where the library loads decides; the entry is then looked up by name.
+// A library entry bound by library file and entry name: the file is loaded
+// only when it holds the library expected; the entry is then looked up by
+// name.
 
 #include <windows.h>
 
-#include <vector>
+#include <string_view>
 
 #include "text/platform_text_win32.h"
 #include "text/values.h"
@@ -21,10 +22,14 @@ class LibraryEntry {
   LibraryEntry(const LibraryEntry&) = delete;
   LibraryEntry& operator=(const LibraryEntry&) = delete;
 
-  // Loads the library from the first of places where a load succeeds and
-  // looks entry up in it. A library that loaded without the entry is
-  // released; the result is then empty, as when no place loads.
-  static LibraryEntry Bind(const std::vector<FilePath>& places, const char* entry);
+  // Loads the library from file, by its full path and never through the
+  // system's library search, and looks entry up in it. The file is held
+  // open (HeldFile) from before its bytes are compared with image until the
+  // load has returned, so what loads is what was compared. The result is
+  // empty when the file is missing or cannot be held or read, when its
+  // bytes are not image, when it does not load, and when it lacks the entry
+  // (the library is then released).
+  static LibraryEntry Bind(const FilePath& file, std::string_view image, const char* entry);
 
   explicit operator bool() const { return address_ != nullptr; }
   FARPROC address() const { return address_; }

@@ -1,10 +1,9 @@
 #pragma once
-// SkinH_AttachEx, the skin library's entry, bound by library file name and
-// entry name on its first call.
+// SkinH_AttachEx, the skin library's entry, bound on its first call from the
+// library file in the run directory, and only when that file holds the
+// library the program carries.
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "skin/library_entry_win32.h"
 #include "text/values.h"
@@ -14,15 +13,15 @@ namespace parvane {
 // The entry's type: standard calling convention, two zero-terminated texts.
 using SkinAttachEntry = int(__stdcall*)(const char* skinFile, const char* second);
 
-// One binding of SkinH_AttachEx. The places are asked for on the first call;
-// when nothing binds there, the call ends the program with the fatal binding
-// error (code 0). Once bound, the library stays loaded while the binding
-// lives.
+// One binding of SkinH_AttachEx. The run directory is asked for on the first
+// call, and the entry bound from its SkinLibraryPath file when that file's
+// bytes are SkinLibraryImage() (LibraryEntry::Bind); no other file and no
+// library search is tried. When nothing binds, the call ends the program
+// with the fatal binding error (code 0), and no code of the file has run.
+// Once bound, the library stays loaded while the binding lives.
 class SkinAttachBinding {
  public:
-  // Places as GBK texts or as UTF-16 paths.
-  explicit SkinAttachBinding(std::function<TextArray()> places);
-  explicit SkinAttachBinding(std::function<std::vector<std::wstring>()> places);
+  explicit SkinAttachBinding(std::function<FilePath()> runDirectory);
   SkinAttachBinding(const SkinAttachBinding&) = delete;
   SkinAttachBinding& operator=(const SkinAttachBinding&) = delete;
 
@@ -33,13 +32,13 @@ class SkinAttachBinding {
   void Keep() { bound_.Keep(); }
 
  private:
-  std::function<std::vector<FilePath>()> places_;
+  std::function<FilePath()> runDirectory_;
   LibraryEntry bound_;
 };
 
-// The program's SkinH_AttachEx: bound at the places of the run directory and
-// the program file, and kept for the life of the process. Both texts are
-// passed as pointers to their zero-terminated bytes, never null.
+// The program's SkinH_AttachEx: bound in the program's run directory and kept
+// for the life of the process. Both texts are passed as pointers to their
+// zero-terminated bytes, never null.
 int SkinH_AttachEx(const Text& skinFile, const Text& second);
 
 }  // namespace parvane

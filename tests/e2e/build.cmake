@@ -11,6 +11,11 @@ if(WIN32 AND TARGET parvane)
   target_include_directories(parvane_e2e_probe PRIVATE ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(parvane_e2e_probe PRIVATE user32 comctl32 shell32)
   set_target_properties(parvane_e2e_probe PROPERTIES OUTPUT_NAME probe RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/e2e)
+  # The program suite puts a foreign SkinH_EL.dll beside the program
+  # (src/skin/build.cmake); built with the probe, as the suites need both.
+  if(TARGET skin_foreign_fixture)
+    add_dependencies(parvane_e2e_probe skin_foreign_fixture)
+  endif()
 
   if(NOT PARVANE_SERVICE_HOST STREQUAL "127.0.0.1:18631")
     message(STATUS "e2e tests not registered: the program is built for ${PARVANE_SERVICE_HOST}, not the stand-in")
@@ -21,6 +26,8 @@ if(WIN32 AND TARGET parvane)
                        ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/run_e2e.py ${suite}
                        --exe $<TARGET_FILE:parvane>
                        --probe $<TARGET_FILE:parvane_e2e_probe>
+                       --skin-library $<TARGET_FILE:skinlib>
+                       --foreign-library $<TARGET_FILE:skin_foreign_fixture>
                        --source ${CMAKE_SOURCE_DIR}
                        --wine-run ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
                        --work ${CMAKE_BINARY_DIR}/e2e)

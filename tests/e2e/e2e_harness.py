@@ -18,14 +18,17 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVICE_PORT = 18631
 
-# Set by run_e2e.py before the tests run.
-EXE = PROBE = SOURCE = WINE_RUN = WORK = None
+# Set by run_e2e.py before the tests run. SKIN_LIBRARY is the skin library
+# the program carries; FOREIGN_LIBRARY one named like it that is not it (it
+# logs being loaded and called in foreign-library.log beside itself).
+EXE = PROBE = SOURCE = WINE_RUN = WORK = SKIN_LIBRARY = FOREIGN_LIBRARY = None
 ENV = None
 
 
-def configure(exe, probe, source, wine_run, work, env):
-    global EXE, PROBE, SOURCE, WINE_RUN, WORK, ENV
+def configure(exe, probe, source, wine_run, work, env, skin_library=None, foreign_library=None):
+    global EXE, PROBE, SOURCE, WINE_RUN, WORK, ENV, SKIN_LIBRARY, FOREIGN_LIBRARY
     EXE, PROBE, SOURCE, WINE_RUN, WORK, ENV = exe, probe, source, wine_run, work, env
+    SKIN_LIBRARY, FOREIGN_LIBRARY = skin_library, foreign_library
     sys.path.insert(0, os.path.join(source, "tools"))
 
 
@@ -193,6 +196,20 @@ def probe(*args, bound=120, env=None):
 
 def state():
     return probe("state")
+
+
+def message_box(press=False):
+    """The message box another program shows, as (caption, text), or None
+    while none shows; with press, its OK is pressed as well."""
+    data = probe("box", *(["press"] if press else [])).data
+    if not data.get("box") or not data.get("complete"):
+        return None
+    return tuple(bytes.fromhex(data[key]).decode("gbk", "replace") for key in ("caption", "text"))
+
+
+# The fatal error's box when the skin library's entry cannot be bound.
+ERROR_CAPTION = "错误"
+BINDING_FAILURE = "运行时出错!\r\n\r\n错误信息：无法找到指定DLL库文件“SkinH_EL.dll”中的输出命令“SkinH_AttachEx”\r\n"
 
 
 def refresh():

@@ -1,14 +1,20 @@
 """The real program under Wine against the stand-in service
 (tools/prize_service.py): the rows and the query status after start, the
 request on the wire, a refresh chosen from the popup menu or with F5 as a
-person would, Ctrl+C on the list, first replies that carry no prizes, and the
-same rows on a Windows without VBScript."""
+person would, Ctrl+C on the list, first replies that carry no prizes, the
+same rows on a Windows without VBScript, and a skin library beside the
+program that is not the program's own."""
+import os
+import shutil
+import subprocess
+import tempfile
 import unittest
 
 import e2e_harness
-from e2e_harness import (FIRST_BATCH, NO_PRIZES, NO_REPLY, NO_VBSCRIPT, SERVICE_PORT, VARIED_ROWS, Program, StandIn,
-                         batch, choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within, poll,
-                         prizes, refresh, server_returned, state, wait_for_rows, wait_shown, xdotool)
+from e2e_harness import (BINDING_FAILURE, ERROR_CAPTION, FIRST_BATCH, NO_PRIZES, NO_REPLY, NO_VBSCRIPT, SERVICE_PORT, VARIED_ROWS, Program, StandIn,
+                         batch, choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within,
+                         message_box, poll, prizes, refresh, server_returned, state, wait_for_rows, wait_shown,
+                         xdotool)
 
 SERVICE_PATH = "/cola/lotteryquery?component_id=1690,1680,1681,1682,1686,1688,1689,1690&callback"
 AGENT = ("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727; .NET CLR 3.0.04506.648; "
@@ -185,6 +191,77 @@ class ProgramTest(unittest.TestCase):
                     finally:
                         self.tearDown()
                         self.setUp()
+
+
+# Wine keeps a file's DOS attributes in this extended attribute; 0x2 is hidden.
+DOS_ATTRIBUTES = "user.DOSATTRIB"
+
+
+class ForeignSkinLibraryTest(unittest.TestCase):
+    """A copy of the program in a folder where a hidden SkinH_EL.dll lies that
+    is not the program's own: an older release's, or one planted there. The
+    foreign library (the skin tests' fixture) logs its load and every call of
+    its entry in foreign-library.log beside itself."""
+
+    def setUp(self):
+        self.program = None
+        self.service = StandIn()
+        self.folder = tempfile.mkdtemp(prefix="foreign-library-", dir=e2e_harness.WORK)
+        self.exe = os.path.join(self.folder, "parvane.exe")
+        shutil.copyfile(e2e_harness.EXE, self.exe)
+        self.library = os.path.join(self.folder, "SkinH_EL.dll")
+        self.log = os.path.join(self.folder, "foreign-library.log")
+        with open(e2e_harness.FOREIGN_LIBRARY, "rb") as f:
+            self.foreign = f.read()
+        with open(e2e_harness.SKIN_LIBRARY, "rb") as f:
+            self.own = f.read()
+        self.assertNotEqual(self.foreign, self.own)
+        with open(self.library, "wb") as f:
+            f.write(self.foreign)
+        os.setxattr(self.library, DOS_ATTRIBUTES, b"0x2")
+
+    def tearDown(self):
+        if self.program:
+            self.program.kill()
+        self.service.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def foreign_log(self):
+        if not os.path.exists(self.log):
+            return None
+        with open(self.log, "rb") as f:
+            return f.read().decode("latin-1")
+
+    def test_a_foreign_library_that_can_be_replaced_is_replaced_and_hidden(self):
+        self.program = Program(exe=self.exe)
+        wait_shown()
+        self.assertEqual(wait_for_rows(8).rows, FIRST_BATCH)
+        self.assertIsNone(self.foreign_log(), "the foreign library was loaded")
+        self.assertEqual(self.program.close_and_wait(30), 0)
+        with open(self.library, "rb") as f:
+            self.assertTrue(f.read() == self.own, "the file does not hold the program's library")
+        self.assertEqual(os.getxattr(self.library, DOS_ATTRIBUTES).rstrip(b"\0"), b"0x2")
+        self.assertIsNone(self.foreign_log())
+
+    def test_a_foreign_library_that_cannot_be_replaced_ends_with_the_binding_message(self):
+        # Unchangeable as `chattr +i` makes a file (root only): no write,
+        # rename or attribute change reaches it, whatever the platform.
+        made = subprocess.run(["chattr", "+i", self.library], capture_output=True, text=True)
+        if made.returncode != 0:
+            self.skipTest("cannot make the file unchangeable (chattr +i needs root and ext2-like file systems): "
+                          + (made.stderr.strip() or "exit code %d" % made.returncode))
+        self.addCleanup(subprocess.run, ["chattr", "-i", self.library], capture_output=True)
+        self.program = Program(exe=self.exe)
+        # Either the box comes, or the foreign library ran: both end the wait.
+        box = poll(lambda: message_box() or self.foreign_log(), 60, what="the binding message box")
+        self.assertIsNone(self.foreign_log(), "the foreign library was loaded")
+        self.assertEqual(box, (ERROR_CAPTION, BINDING_FAILURE))
+        message_box(press=True)
+        self.assertEqual(self.program.wait_exit(30), 255)
+        self.assertIsNone(self.foreign_log())
+        with open(self.library, "rb") as f:
+            self.assertTrue(f.read() == self.foreign)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -2,11 +2,14 @@
 """Runs one end-to-end suite against the real program under Wine.
 
   run_e2e.py program|faults|codepages|scales [-k NAME ...] [--exe parvane.exe --probe probe.exe
-             --source SRC --wine-run scripts/wine-run.sh --work DIR]
+             --source SRC --wine-run scripts/wine-run.sh --work DIR
+             --skin-library SkinH_EL.dll --foreign-library SkinH_EL.dll]
 
 Without the paths it takes the windows preset's build (build/windows, built
-with its parvane and parvane_e2e_probe targets); -k keeps only the tests
-whose name holds NAME.
+with its parvane and parvane_e2e_probe targets); the two libraries (the skin
+library the program carries, and the foreign one of the skin tests'
+fixtures) default to their places in the program's build. -k keeps only the
+tests whose name holds NAME.
 
 Starts a private Xvfb display (its own, so no other window lies over the
 program and a person's clicks land where the test means them), uses a Wine
@@ -86,10 +89,15 @@ def main():
     parser.add_argument("--source", default=source)
     parser.add_argument("--wine-run", default=os.path.join(source, "scripts", "wine-run.sh"))
     parser.add_argument("--work", default=os.path.join(build, "e2e"))
+    parser.add_argument("--skin-library")
+    parser.add_argument("--foreign-library")
     parser.add_argument("-k", action="append", default=[], help="only tests whose name holds this")
     options = parser.parse_args()
 
     options.work = os.path.abspath(options.work)
+    built = os.path.dirname(os.path.abspath(options.exe))
+    options.skin_library = options.skin_library or os.path.join(built, "skinlib", "SkinH_EL.dll")
+    options.foreign_library = options.foreign_library or os.path.join(built, "fixtures", "foreign", "SkinH_EL.dll")
     os.makedirs(options.work, exist_ok=True)
     xvfb, display = start_xvfb()
     # PARVANE_E2E_WINEPREFIX names a ready prefix elsewhere (the emulated machine keeps one on its own disk).
@@ -98,7 +106,8 @@ def main():
     try:
         e2e_harness.configure(os.path.abspath(options.exe), os.path.abspath(options.probe),
                               os.path.abspath(options.source), os.path.abspath(options.wine_run),
-                              os.path.abspath(options.work), env)
+                              os.path.abspath(options.work), env, os.path.abspath(options.skin_library),
+                              os.path.abspath(options.foreign_library))
         # The first Wine start of a fresh prefix takes a while; do it outside any test's bound.
         subprocess.run([options.wine_run, options.probe, "state"], env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, timeout=e2e_harness.scaled(300))

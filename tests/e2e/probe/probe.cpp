@@ -20,6 +20,9 @@
 //                          gives, and reports once the window has handled it:
 //                          the whole query, fetch included, has then run
 //   probe close            posts WM_CLOSE to the main window
+//   probe box [press]      the shown message box of another process, if one
+//                          shows (the fatal error's): its caption and its
+//                          message text; with press, also presses its OK
 //   probe start TEMP EXE   runs the program EXE in its own folder with TEMP
 //                          and TMP naming the folder TEMP (Wine takes them
 //                          from its registry, not from the Unix side), and
@@ -57,6 +60,8 @@ namespace {
 
 constexpr char kMainWindowClass[] = "ParvaneMainWindow";
 constexpr char kPopupMenuClass[] = "#32768";
+constexpr char kDialogClass[] = "#32770";
+constexpr int kMessageBoxTextId = 0xFFFF;
 constexpr char kLoadingWindowClass[] = "CometLoadDialog";
 constexpr int kColumns = 3;
 constexpr size_t kCellUnits = 2048;
@@ -277,6 +282,36 @@ HWND ShownPopupMenu() {
     if (IsWindowVisible(menu)) return menu;
   }
   return nullptr;
+}
+
+// A shown dialog window, the kind a message box is, of another process.
+HWND ShownMessageBox() {
+  for (HWND box = FindWindowExA(nullptr, nullptr, kDialogClass, nullptr); box;
+       box = FindWindowExA(nullptr, box, kDialogClass, nullptr)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(box, &pid);
+    if (pid != GetCurrentProcessId() && IsWindowVisible(box)) return box;
+  }
+  return nullptr;
+}
+
+std::string BoxReport(bool press) {
+  const HWND box = ShownMessageBox();
+  if (!box) return "{\"box\":false}";
+  bool ok = true;
+  const HWND text = GetDlgItem(box, kMessageBoxTextId);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(box, &pid);
+  std::string json = "{\"box\":true,\"pid\":" + std::to_string(pid);
+  json += ",\"caption\":\"" + Hex(ReadWindowText(box, ok)) + "\"";
+  json += ",\"text\":\"" + Hex(text ? ReadWindowText(text, ok) : std::string()) + "\"";
+  json += ",\"complete\":";
+  json += ok && text ? "true" : "false";
+  if (press) {
+    json += ",\"pressed\":";
+    json += PostMessageA(box, WM_COMMAND, IDOK, 0) ? "true" : "false";
+  }
+  return json + "}";
 }
 
 std::string MenuJson() {
@@ -520,6 +555,10 @@ int main(int argc, char** argv) {
     return handled ? 0 : 3;
   }
   if (command == "start") return StartProgram();
+  if (command == "box") {
+    std::printf("%s\n", BoxReport(argc > 2 && std::strcmp(argv[2], "press") == 0).c_str());
+    return 0;
+  }
   if (command == "close") {
     if (!window) {
       std::printf("{\"found\":false}\n");
@@ -529,6 +568,6 @@ int main(int argc, char** argv) {
     std::printf("{\"found\":true,\"posted\":%s}\n", posted ? "true" : "false");
     return posted ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: probe [state | refresh [ms] | close]\n");
+  std::fprintf(stderr, "usage: probe [state | refresh [ms] | close | box [press] | start TEMP EXE]\n");
   return 2;
 }

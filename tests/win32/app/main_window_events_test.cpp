@@ -152,14 +152,14 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsTheLoopAndLeavesTheLogAlone) {
 }
 
 TEST(RunDirectory, IsTheProgramFolderWithoutTrailingBackslash) {
-  char path[MAX_PATH] = {};
-  ASSERT_GT(GetModuleFileNameA(nullptr, path, MAX_PATH), 0u);
-  const std::string file = path;
-  const Text folder = RunDirectory();
+  wchar_t path[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameW(nullptr, path, MAX_PATH), 0u);
+  const std::wstring file = path;
+  const std::wstring& folder = RunDirectoryPath();
   ASSERT_FALSE(folder.empty());
-  EXPECT_NE(folder.back(), '\\');
-  EXPECT_EQ(file.substr(0, file.rfind('\\')), folder);  // the test's path is plain ASCII
-  EXPECT_EQ(RunDirectory(), folder);
+  EXPECT_NE(folder.back(), L'\\');
+  EXPECT_EQ(file.substr(0, file.rfind(L'\\')), folder);
+  EXPECT_EQ(&RunDirectoryPath(), &folder) << "kept, not taken again";
 }
 
 TEST(SetUpUserInterface, LeavesOleInitialisedOnTheThread) {

@@ -2,9 +2,10 @@
 // folder of its own, runs the installation (see main.cpp) with a private
 // temporary folder, and the test looks at its files, its output and its exit
 // code. The copy's folder holds no skin library unless the test puts one
-// there, so the binding's later places (the program's folder, the system
-// search) find nothing of ours.
+// there.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "skin/skin_data_win32.h"
 #include "test_support/time_scale_win32.h"
@@ -54,13 +55,21 @@ class Pipe {
   HANDLE write_ = nullptr;
 };
 
+// An environment variable's value; nullopt when it is not set.
+std::optional<Text> EnvironmentValue(const char* name) {
+  const DWORD size = GetEnvironmentVariableA(name, nullptr, 0);
+  if (size == 0) return std::nullopt;
+  Text value(size, '\0');
+  const DWORD length = GetEnvironmentVariableA(name, value.data(), size);
+  if (length >= size) return std::nullopt;
+  value.resize(length);
+  return value;
+}
+
 // Sets an environment variable for the children started meanwhile.
 class EnvironmentOverride {
  public:
-  EnvironmentOverride(const char* name, const Text& value) : name_(name) {
-    char saved[MAX_PATH * 2];
-    const DWORD length = GetEnvironmentVariableA(name, saved, sizeof saved);
-    if (length > 0 && length < sizeof saved) saved_ = Text(saved, length);
+  EnvironmentOverride(const char* name, const Text& value) : name_(name), saved_(EnvironmentValue(name)) {
     SetEnvironmentVariableA(name, value.c_str());
   }
   ~EnvironmentOverride() { SetEnvironmentVariableA(name_, saved_ ? saved_->c_str() : nullptr); }
@@ -80,7 +89,8 @@ class InstallSkinProcessTest : public testing::Test {
   Text Library() const { return programFolder_ / "SkinH_EL.dll"; }
   Text SkinFile() const { return temp_ / "skinh.she"; }
 
-  RunResult Run(const Text& arguments) {
+  // Runs the copy in its own folder, or in currentDirectory where given.
+  RunResult Run(const Text& arguments, const Text& currentDirectory = Text()) {
     RunResult result;
     Pipe output, errors;
     EnvironmentOverride tmp("TMP", temp_.path());
@@ -94,7 +104,8 @@ class InstallSkinProcessTest : public testing::Test {
     Text commandLine = JoinTexts(std::string_view("\""), Program(), std::string_view("\" --install-skin "), arguments);
     PROCESS_INFORMATION process{};
     if (!CreateProcessA(Program().c_str(), commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                        programFolder_.path().c_str(), &startup, &process)) {
+                        (currentDirectory.empty() ? programFolder_.path() : currentDirectory).c_str(), &startup,
+                        &process)) {
       ADD_FAILURE() << "cannot start the copy, error " << GetLastError();
       return result;
     }
@@ -171,11 +182,8 @@ TEST_F(InstallSkinProcessTest, UnwritableRunDirectoryWithoutALibraryEndsTheProgr
 
 TEST_F(InstallSkinProcessTest, LibraryWithoutTheEntryEndsTheProgram) {
   TempFolder runDirectory;
-  HMODULE program = GetModuleHandleA(nullptr);
-  HRSRC resource = FindResourceA(program, "ENTRYLESS_LIBRARY", MAKEINTRESOURCEA(10));
-  ASSERT_NE(resource, nullptr);
-  const Bytes entryless(static_cast<const char*>(LockResource(LoadResource(program, resource))),
-                        SizeofResource(program, resource));
+  const Bytes entryless = test::FixtureLibrary("ENTRYLESS_LIBRARY");
+  ASSERT_FALSE(entryless.empty());
   ASSERT_TRUE(test::WriteTestFile(runDirectory / "SkinH_EL.dll", entryless));
   test::ReadLock lock(runDirectory / "SkinH_EL.dll");  // left there, not replaceable
   ASSERT_TRUE(lock.held());
@@ -184,6 +192,27 @@ TEST_F(InstallSkinProcessTest, LibraryWithoutTheEntryEndsTheProgram) {
   EXPECT_EQ(run.exitCode, static_cast<DWORD>(-1));
   EXPECT_EQ(run.errors, BindingFailureText());
   EXPECT_EQ(test::ReadFileBytes(runDirectory / "SkinH_EL.dll"), entryless);
+}
+
+TEST_F(InstallSkinProcessTest, TheLibraryIsNeverLookedForByName) {
+  // The program's own library lies where the system's search by name would
+  // find it, in the run's current directory or in a folder on its PATH, but
+  // not in the run directory, which cannot hold one: nothing binds.
+  const Text unwritable = programFolder_ / "read-only-medium";
+  const Text arguments = JoinTexts(std::string_view("run-directory \""), unwritable, std::string_view("\""));
+  for (const bool onPath : {false, true}) {
+    SCOPED_TRACE(onPath ? "on PATH" : "in the current directory");
+    TempFolder elsewhere;
+    ASSERT_TRUE(test::WriteTestFile(elsewhere / "SkinH_EL.dll", SkinLibraryImage()));
+    std::optional<EnvironmentOverride> path;
+    if (onPath) {
+      path.emplace("PATH", JoinTexts(elsewhere.path(), std::string_view(";"), EnvironmentValue("PATH").value_or("")));
+    }
+    const RunResult run = Run(arguments, onPath ? Text() : elsewhere.path());
+    EXPECT_EQ(run.exitCode, static_cast<DWORD>(-1));
+    EXPECT_EQ(run.errors, BindingFailureText());
+    EXPECT_EQ(run.output, "");
+  }
 }
 
 }  // namespace

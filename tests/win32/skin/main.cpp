@@ -16,7 +16,6 @@
 
 #include "skin/install_skin_win32.h"
 #include "skin/skin_attach_win32.h"
-#include "skin/skin_paths.h"
 #include "skin/skin_texts.h"
 #include "skin/special_folder_win32.h"
 #include "skin_test_support.h"
@@ -30,8 +29,7 @@ int RunInstallation(int argc, char** argv) {
     InstallSkin();
   } else if (scenario == "run-directory" && argc > 3) {
     const Text runDirectory = argv[3];
-    SkinAttachBinding attach(
-        [&] { return LibraryPlaces(runDirectory, test::ProgramFile(), texts::kSkinLibrary); });
+    SkinAttachBinding attach([&] { return FilePath(runDirectory); });
     InstallSkinWith({[&] { return runDirectory; }, [] { return SpecialFolder(kTemporaryFolder); }, std::ref(attach)});
     attach.Keep();
   } else {

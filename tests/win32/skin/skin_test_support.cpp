@@ -93,6 +93,17 @@ FILETIME LastWriteTime(const Text& path) {
   return data.ftLastWriteTime;
 }
 
+bool BackdateLastWrite(const Text& path) {
+  HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  const SYSTEMTIME longAgo{2001, 2, 0, 3, 4, 5, 6, 0};
+  FILETIME time{};
+  const bool ok = SystemTimeToFileTime(&longAgo, &time) && SetFileTime(file, nullptr, nullptr, &time);
+  CloseHandle(file);
+  return ok;
+}
+
 DWORD AttributesBesidesArchive(const Text& path) {
   return GetFileAttributesA(path.c_str()) & ~static_cast<DWORD>(FILE_ATTRIBUTE_ARCHIVE);
 }
@@ -111,6 +122,18 @@ ReadLock::ReadLock(const Text& path)
 ReadLock::~ReadLock() {
   if (held()) CloseHandle(handle_);
 }
+
+// ---- the library fixtures
+
+Bytes FixtureLibrary(const char* resource) {
+  HMODULE program = GetModuleHandleA(nullptr);
+  HRSRC found = FindResourceA(program, resource, MAKEINTRESOURCEA(10));  // RT_RCDATA
+  if (!found) return {};
+  const void* bytes = LockResource(LoadResource(program, found));
+  return bytes ? Bytes(static_cast<const char*>(bytes), SizeofResource(program, found)) : Bytes();
+}
+
+Text ForeignLibraryLog(const Text& folder) { return JoinTexts(folder, std::string_view("\\foreign-library.log")); }
 
 // ---- PE images
 

@@ -43,6 +43,8 @@ std::optional<Bytes> ReadFileBytes(const Text& path);
 bool WriteTestFile(const Text& path, std::string_view bytes);
 bool FileExists(const Text& path);
 FILETIME LastWriteTime(const Text& path);
+// Dates the file's last write long ago, so that any later write shows.
+bool BackdateLastWrite(const Text& path);
 // The attributes without FILE_ATTRIBUTE_ARCHIVE, which Wine reports on every
 // regular file whatever was set.
 DWORD AttributesBesidesArchive(const Text& path);
@@ -63,6 +65,17 @@ class ReadLock {
  private:
   HANDLE handle_;
 };
+
+// ---- the skin tests' library fixtures (src/skin/build.cmake)
+
+// The bytes of the resource ENTRYLESS_LIBRARY (a SkinH_EL.dll without
+// SkinH_AttachEx) or FOREIGN_LIBRARY (one with it that is not ours); empty
+// when the test carries no such resource.
+Bytes FixtureLibrary(const char* resource);
+// The log the foreign library keeps beside its file (folder): a line for
+// its load ("loaded held" or "loaded renamed": whether its own file could be
+// renamed while it loaded) and one for every call of its entry ("attached").
+Text ForeignLibraryLog(const Text& folder);
 
 // ---- PE images
 
