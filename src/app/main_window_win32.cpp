@@ -1,7 +1,6 @@
 // MainWindow: creation, one handler per message and the query status. A
-// Unicode window: its texts and its controls' texts cross
-// through the wide entry points, converted from GBK in one place
-// (text/platform_text_win32.h).
+// Unicode window: its texts and its controls' texts cross through the wide
+// entry points, converted from GBK in one place (text/platform_text_win32.h).
 #include "app/main_window_win32.h"
 
 #include <commctrl.h>
