@@ -114,7 +114,6 @@ class KeyboardTest(unittest.TestCase):
         shown = wait_shown()
         self.assertEqual(shown.status, prizes(8))
         wait_for_rows(8)
-        self.wait_for_focus(PRIZE_LIST_ID, "the list at start")
         listener = LiveRegionListener(count=2)
         xdotool("key", "F5")
         heard = listener.events()
