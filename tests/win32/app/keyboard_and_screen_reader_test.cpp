@@ -35,7 +35,7 @@ void PressKey(WPARAM key, bool shift = false) {
   HoldShift(false);
 }
 
-class ShownWindowTest : public ShownMainWindowTest {
+class KeyboardFocusTest : public ShownMainWindowTest {
  protected:
   int FocusedId() const {
     const HWND focus = GetFocus();
@@ -44,12 +44,12 @@ class ShownWindowTest : public ShownMainWindowTest {
   }
 };
 
-TEST_F(ShownWindowTest, FocusIsOnThePrizeListOnceTheWindowShows) {
+TEST_F(KeyboardFocusTest, FocusIsOnThePrizeListOnceTheWindowShows) {
   ASSERT_EQ(GetActiveWindow(), hwnd_);
   EXPECT_EQ(FocusedId(), kPrizeListId);
 }
 
-TEST_F(ShownWindowTest, ArrowKeysMoveThroughThePrizesAtOnce) {
+TEST_F(KeyboardFocusTest, ArrowKeysMoveThroughThePrizesAtOnce) {
   AppendToReportLog("Cup 10 3\r\nMug 5 1\r\nPen 7 7\r\n");
   RebuildPrizeList();
   const HWND list = Control(kPrizeListId);
@@ -60,7 +60,7 @@ TEST_F(ShownWindowTest, ArrowKeysMoveThroughThePrizesAtOnce) {
   }
 }
 
-TEST_F(ShownWindowTest, ActivatedAgainTheWindowGivesTheFocusBackToTheControlThatHadIt) {
+TEST_F(KeyboardFocusTest, ActivatedAgainTheWindowGivesTheFocusBackToTheControlThatHadIt) {
   for (const int id : {kSiteAddressBoxId, kPrizeListId}) {
     SCOPED_TRACE(id);
     SetFocus(Control(id));
@@ -80,7 +80,7 @@ TEST_F(ShownWindowTest, ActivatedAgainTheWindowGivesTheFocusBackToTheControlThat
   }
 }
 
-TEST_F(ShownWindowTest, TabAndShiftTabGoRoundTheListAndTheAddressBoxOnly) {
+TEST_F(KeyboardFocusTest, TabAndShiftTabGoRoundTheListAndTheAddressBoxOnly) {
   struct Step {
     bool shift;
     int focused;  // after the key
@@ -97,7 +97,7 @@ TEST_F(ShownWindowTest, TabAndShiftTabGoRoundTheListAndTheAddressBoxOnly) {
   }
 }
 
-TEST_F(ShownWindowTest, TabFromAControlOutsideTheCycleGoesToItsEnds) {
+TEST_F(KeyboardFocusTest, TabFromAControlOutsideTheCycleGoesToItsEnds) {
   // The report log and the query button lie right of the client area: only
   // the program's own code can put the focus there, never a key.
   for (const int outside : {kReportLogId, kQueryButtonId}) {
@@ -110,7 +110,7 @@ TEST_F(ShownWindowTest, TabFromAControlOutsideTheCycleGoesToItsEnds) {
   }
 }
 
-TEST_F(ShownWindowTest, TheAddressBoxKeepsItsOwnKeys) {
+TEST_F(KeyboardFocusTest, TheAddressBoxKeepsItsOwnKeys) {
   const HWND box = Control(kSiteAddressBoxId);
   PressKey(VK_TAB);
   ASSERT_EQ(GetFocus(), box);
