@@ -1,12 +1,10 @@
-// MainWindow: creation, one handler per message, the query status and the
-// shortcut keys. A Unicode window: its texts and its controls' texts cross
-// through the wide entry points, converted from GBK in one place
-// (text/platform_text_win32.h).
+// MainWindow: creation, one handler per message and the query status. A
+// Unicode window: its texts and its controls' texts cross through the wide
+// entry points, converted from GBK in one place (text/platform_text_win32.h).
 #include "app/main_window_win32.h"
 
 #include <commctrl.h>
 
-#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "app/copied_rows.h"
 #include "app/display_dpi_win32.h"
 #include "app/display_scale.h"
+#include "app/list_popup_menu_win32.h"
 #include "app/menu_definition.h"
 #include "app/prize_list_win32.h"
 #include "app/prize_rows.h"
@@ -57,9 +56,12 @@ struct ControlLayout {
 };
 
 constexpr ControlLayout kControls[] = {
-    {kPrizeListId, WC_LISTVIEWW, "", WS_BORDER | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL, 0, 8, 8, 616, 384},
+    // The list shows no window text: its text is its name for screen readers.
+    {kPrizeListId, WC_LISTVIEWW, texts::kPrizeListName,
+     WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL, 0, 8, 8, 616, 384},
     {kSiteLabelLeftId, L"STATIC", texts::kSiteLabelLeft, SS_LEFT | SS_CENTERIMAGE, 0, 8, 392, 128, 24},
-    {kSiteAddressBoxId, L"EDIT", texts::kSiteAddress, ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 136, 392, 384, 24},
+    {kSiteAddressBoxId, L"EDIT", texts::kSiteAddress, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 136, 392,
+     384, 24},
     {kSiteLabelRightId, L"STATIC", texts::kSiteLabelRight, SS_LEFT | SS_CENTERIMAGE, 0, 520, 392, 104, 24},
     {kBannerPictureId, L"STATIC", "", WS_BORDER | SS_OWNERDRAW, 0, kBannerBox.left, kBannerBox.top,
      kBannerBox.right - kBannerBox.left, kBannerBox.bottom - kBannerBox.top},
@@ -69,16 +71,9 @@ constexpr ControlLayout kControls[] = {
     {kQueryStatusId, L"STATIC", "", SS_OWNERDRAW, 0, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight},
 };
 
-// The popup menu's top-left corner lies this far right of and below the cursor.
-constexpr int kPopupOffset = 3;
 // Character heights of the labels and the query status, and of the address box.
 constexpr int kLabelFontHeight = 16;
 constexpr int kAddressFontHeight = 19;
-
-// F5 gives the refresh command, the one the popup menu gives.
-ACCEL kShortcutKeys[] = {
-    {FVIRTKEY, VK_F5, kRefreshMenuItemId},
-};
 
 // 宋体 at a character height in pixels, normal weight, GB2312 character set.
 FontHandle CreateSimSun(int characterHeight) {
@@ -207,6 +202,16 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:  // the same DPI across and down
       OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_ACTIVATE:
+      focus_.OnActivate(hwnd_, LOWORD(wParam));
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_SETFOCUS:
+      focus_.OnWindowFocused(hwnd_);
+      return 0;
+    case WM_CONTEXTMENU:  // a right-click's menu opened at NM_RCLICK: only the keyboard's opens one here
+      if (!IsListMenuKey(prizeList_, wParam, lParam)) return DefWindowProcW(hwnd_, message, wParam, lParam);
+      ShowListPopupMenu(hwnd_, PopupPlaceForKeys(prizeList_, dpi_));
+      return 0;
     default:
       return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
@@ -225,7 +230,6 @@ bool MainWindow::OnCreate() {
   blackBrush_.reset(CreateSolidBrush(kBlack));
   if (!CreateControls()) return false;
   SetUpIcon();
-  shortcutKeys_.reset(CreateAcceleratorTableW(kShortcutKeys, static_cast<int>(std::size(kShortcutKeys))));
   return true;
 }
 
@@ -250,6 +254,9 @@ bool MainWindow::CreateControls() {
 
   ::parvane::SetUpPrizeList(prizeList_);
   SetUpReportLog(reportLog_);
+  annotations_.SetName(prizeList_, texts::kPrizeListName);
+  annotations_.SetName(siteAddressBox_, texts::kSiteLabelLeft);  // the label beside it
+  annotations_.SetPoliteLiveRegion(queryStatus_);
   LayOutControls();
 
   banner_ = LoadBannerImage();
@@ -294,6 +301,7 @@ void MainWindow::SetUpIcon() {
 
 void MainWindow::OnDestroy() {
   // The only top-level window: closing it ends the message loop.
+  annotations_.Clear();
   PostQuitMessage(0);
 }
 
@@ -376,18 +384,7 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-void MainWindow::OnPrizeListRightClick() {
-  MenuHandle popup(CreatePopupMenu());
-  if (!popup) return;
-  for (const MenuEntry& entry : VisibleEntriesUnder(MainWindowMenu(), kListMenuId)) {
-    AppendMenuW(popup.get(), MF_STRING, entry.id, WideText(entry.caption).c_str());
-  }
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  // The choice arrives as WM_COMMAND once the menu has closed.
-  const int offset = Scaled(kPopupOffset);
-  TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON, cursor.x + offset, cursor.y + offset, 0, hwnd_, nullptr);
-}
+void MainWindow::OnPrizeListRightClick() { ShowListPopupMenu(hwnd_, PopupPlaceAtCursor(dpi_)); }
 
 void MainWindow::OnPrizeListKeyDown(WORD key) {
   const bool control = GetKeyState(VK_CONTROL) < 0;
@@ -401,14 +398,6 @@ void MainWindow::OnPrizeListCopy() {
     rows.push_back(PrizeListItemTexts(prizeList_, item));
   }
   if (!rows.empty()) PutTextOnClipboard(hwnd_, CopiedRowsText(rows));
-}
-
-bool MainWindow::TranslateShortcutKeys(MSG& message) {
-  MainWindow* const window = Current();
-  if (!window || !window->shortcutKeys_) return false;
-  const HWND hwnd = window->hwnd_;
-  if (message.hwnd != hwnd && !IsChild(hwnd, message.hwnd)) return false;
-  return TranslateAcceleratorW(hwnd, window->shortcutKeys_.get(), &message) != 0;
 }
 
 void MainWindow::OnRefreshSelected() {
@@ -427,11 +416,8 @@ Text MainWindow::ReportLogText() const { return ::parvane::ReportLogText(reportL
 
 void MainWindow::RebuildPrizeList() { FillPrizeList(prizeList_, PrizeRowsFromLog(ReportLogText())); }
 
-void MainWindow::ShowQueryStatus(const Text& text) {
-  SetWindowTextOf(queryStatus_, text);
-  // Painted with the next paint messages, which the fetch's wait dispatches too.
-  InvalidateRect(queryStatus_, nullptr, FALSE);
-}
+// Painted with the next paint messages, which the fetch's wait dispatches too.
+void MainWindow::ShowQueryStatus(const Text& text) { SetQueryStatusText(queryStatus_, text); }
 
 void AppendToReportLog(const Text& text) {
   if (MainWindow* window = MainWindow::Current()) window->AppendToReportLog(text);

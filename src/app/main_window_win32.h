@@ -1,7 +1,7 @@
 #pragma once
 // MainWindow: the program's only top-level window, with the prize list, the
 // site address row, the banner with the query status over it, the off-screen
-// report log and query button, the list's popup menu and the window's keys.
+// report log and query button, the list's popup menu and the keyboard focus.
 // The window owns its controls and the report log for as long as it exists.
 // Every figure of its layout is given for 96 DPI and drawn at the window's
 // DPI (display_scale.h); when the window moves to a screen of another scale
@@ -9,8 +9,10 @@
 
 #include <windows.h>
 
+#include "app/accessibility_win32.h"
 #include "app/banner_image_win32.h"
 #include "app/gdi_handles_win32.h"
+#include "app/main_window_keys_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -67,10 +69,6 @@ class MainWindow {
   // Puts the text into the query status over the banner.
   void ShowQueryStatus(const Text& text);
 
-  // The window's shortcut keys, for SetMessagePreview: F5 anywhere in the
-  // main window gives the refresh command. True when it took the message.
-  static bool TranslateShortcutKeys(MSG& message);
-
  private:
   explicit MainWindow(const MainWindowActions& actions) : actions_(actions) {}
   ~MainWindow() = default;
@@ -120,7 +118,8 @@ class MainWindow {
   BrushHandle blackBrush_;
   DecodedImage banner_;
   IconHandle icon_;
-  AcceleratorHandle shortcutKeys_;
+  ControlAnnotations annotations_;  // the controls' names and live region, for screen readers
+  KeyboardFocus focus_;
 };
 
 // The report log and the prize list for the prize query: they act on the

@@ -4,6 +4,7 @@
 
 #include "anim/loading_window_win32.h"
 #include "app/app_texts.h"
+#include "app/main_window_keys_win32.h"
 #include "app/main_window_win32.h"
 #include "app/prize_query_win32.h"
 #include "app/run_directory_win32.h"
@@ -48,8 +49,8 @@ int ProgramStart() {
   MainWindow* const window = MainWindow::Create({InstallSkin, PrizeQuery});
   if (!window) RaiseFatalError(0, texts::kMainWindowFailed);
   const HWND hwnd = window->hwnd();
-  // Its shortcut keys, in this loop and in the fetch's wait alike.
-  SetMessagePreview(MainWindow::TranslateShortcutKeys);
+  // Its keys (F5, Tab), in this loop and in the fetch's wait alike.
+  SetMessagePreview(TranslateMainWindowKeys);
 
   // 5. The creation event runs to its end before the window is shown: the
   //    skin, then the first prize query.

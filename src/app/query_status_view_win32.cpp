@@ -1,7 +1,9 @@
-// Painting the query status over the banner artwork.
+// Painting the query status over the banner artwork, and its new texts.
 #include "app/query_status_view_win32.h"
 
 #include <string>
+
+#include "app/accessibility_win32.h"
 
 #include "text/platform_text_win32.h"
 
@@ -41,6 +43,13 @@ void DrawQueryStatus(HDC dc, const RECT& area, const RECT& banner, const Decoded
   SetTextColor(dc, kStatusText);
   DrawTextAt(dc, wide, box, 0, 0);
   RestoreDC(dc, saved);
+}
+
+void SetQueryStatusText(HWND status, const Text& text) {
+  if (WindowTextOf(status) == text) return;
+  SetWindowTextOf(status, text);
+  InvalidateRect(status, nullptr, FALSE);
+  RaiseLiveRegionChanged(status);
 }
 
 }  // namespace parvane

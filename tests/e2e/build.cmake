@@ -20,7 +20,7 @@ if(WIN32 AND TARGET parvane)
   if(NOT PARVANE_SERVICE_HOST STREQUAL "127.0.0.1:18631")
     message(STATUS "e2e tests not registered: the program is built for ${PARVANE_SERVICE_HOST}, not the stand-in")
   else()
-    foreach(suite IN ITEMS program faults codepages scales)
+    foreach(suite IN ITEMS program faults codepages scales keyboard)
       add_test(NAME e2e_${suite}_tests
                COMMAND ${CMAKE_COMMAND} -E env PARVANE_WINE_ARCH=${PARVANE_WINE_ARCH}
                        ${Python3_EXECUTABLE} ${CMAKE_CURRENT_LIST_DIR}/run_e2e.py ${suite}

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs one end-to-end suite against the real program under Wine.
 
-  run_e2e.py program|faults|codepages|scales [-k NAME ...] [--exe parvane.exe --probe probe.exe
+  run_e2e.py program|faults|codepages|scales|keyboard [-k NAME ...] [--exe parvane.exe --probe probe.exe
              --source SRC --wine-run scripts/wine-run.sh --work DIR
              --skin-library SkinH_EL.dll --foreign-library SkinH_EL.dll]
 
@@ -29,7 +29,7 @@ sys.path.insert(0, HERE)
 import e2e_harness  # noqa: E402
 
 SUITES = {"program": "program_test", "faults": "fault_test", "codepages": "codepage_test",
-          "scales": "display_scale_test"}
+          "scales": "display_scale_test", "keyboard": "keyboard_test"}
 
 
 def start_xvfb():

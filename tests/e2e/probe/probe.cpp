@@ -9,7 +9,8 @@
 //                          the popup menu if one shows, the caption, the two labels, the address box, the
 //                          list's column headers, the rows, the log, the
 //                          status text, its place and the banner's (in
-//                          client coordinates), the focused control's id;
+//                          client coordinates), the focused control's id,
+//                          the list's focused row (screen coordinates);
 //                          for the display scale: the screen's size and DPI,
 //                          every control's place, the list's column widths
 //                          and row height, the caption text's width against
@@ -23,6 +24,14 @@
 //   probe box [press]      the shown message box of another process, if one
 //                          shows (the fatal error's): its caption and its
 //                          message text; with press, also presses its OK
+//   probe live-regions READY MS COUNT
+//                          listens, as a screen reader does from its own
+//                          process (an out-of-context WinEvent hook), for
+//                          the program's live-region events; creates the
+//                          file READY once it listens, ends after COUNT
+//                          events or MS milliseconds and reports each
+//                          event's control id, object and child ids and the
+//                          control's text when the event came
 //   probe start TEMP EXE   runs the program EXE in its own folder with TEMP
 //                          and TMP naming the folder TEMP (Wine takes them
 //                          from its registry, not from the Unix side), and
@@ -49,6 +58,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -275,6 +285,27 @@ int FocusedControlId(HWND window, DWORD windowThread) {
   return -1;
 }
 
+// The list's focused row in screen coordinates, or null without one.
+std::string FocusedRowJson(HWND list, HANDLE process) {
+  DWORD_PTR row = static_cast<DWORD_PTR>(-1);
+  if (!process || !SendMessageTimeoutW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED, SMTO_BLOCK,
+                                       kMessageBoundMs, &row) ||
+      static_cast<int>(row) < 0) {
+    return ",\"focused_row\":null";
+  }
+  RemoteBlock block(process, sizeof(RECT));
+  RECT bounds{LVIR_BOUNDS, 0, 0, 0};
+  DWORD_PTR ok = 0;
+  if (!block.at() || !WriteProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr) ||
+      !SendMessageTimeoutW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(block.at()), SMTO_BLOCK,
+                           kMessageBoundMs, &ok) ||
+      !ok || !ReadProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr)) {
+    return ",\"focused_row\":null";
+  }
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&bounds), 2);
+  return ",\"focused_row\":" + RectJson(bounds);
+}
+
 // The visible popup menu, if one shows.
 HWND ShownPopupMenu() {
   for (HWND menu = FindWindowExA(nullptr, nullptr, kPopupMenuClass, nullptr); menu;
@@ -482,7 +513,7 @@ std::string Report(HWND window, const char* extra) {
     readAll = false;
   }
   json += "]";
-  if (list) json += ListMeasuresJson(list, process.get(), count);
+  if (list) json += ListMeasuresJson(list, process.get(), count) + FocusedRowJson(list, process.get());
   json += ",\"rows\":[";
   if (process && count > 0) {
     RemoteBlock block(process.get(), kRemoteBytes);
@@ -502,6 +533,51 @@ std::string Report(HWND window, const char* extra) {
   json += "],\"complete\":";
   json += readAll ? "true" : "false";
   return json + extra + "}";
+}
+
+// ---- live-region events, heard from outside the program
+
+constexpr DWORD kEventLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
+std::string g_events;
+int g_eventCount = 0;
+
+void CALLBACK HearLiveRegion(HWINEVENTHOOK, DWORD event, HWND control, LONG object, LONG child, DWORD, DWORD) {
+  if (event != kEventLiveRegionChanged) return;
+  // Another process's window: the text comes from the system, no message
+  // is sent to the program.
+  wchar_t text[1024] = {};
+  const int units = GetWindowTextW(control, text, static_cast<int>(std::size(text)));
+  g_events += std::string(g_eventCount++ ? "," : "") + "{\"id\":" + std::to_string(GetDlgCtrlID(control)) +
+              ",\"object\":" + std::to_string(object) + ",\"child\":" + std::to_string(child) + ",\"text\":\"" +
+              Hex(Gbk(text, static_cast<size_t>(units > 0 ? units : 0))) + "\"}";
+}
+
+int ListenForLiveRegions(HWND window, const char* ready, DWORD bound, int count) {
+  if (!window) {
+    std::printf("{\"found\":false}\n");
+    return 2;
+  }
+  DWORD pid = 0;
+  GetWindowThreadProcessId(window, &pid);
+  const HWINEVENTHOOK hook = SetWinEventHook(kEventLiveRegionChanged, kEventLiveRegionChanged, nullptr,
+                                             HearLiveRegion, pid, 0, WINEVENT_OUTOFCONTEXT);
+  if (!hook) {
+    std::printf("{\"found\":true,\"hooked\":false}\n");
+    return 3;
+  }
+  const Handle readyFile(CreateFileA(ready, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // The events come through this thread's message queue.
+  const DWORD start = GetTickCount();
+  while (g_eventCount < count) {
+    const DWORD spent = GetTickCount() - start;
+    if (spent >= bound) break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, bound - spent, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  }
+  UnhookWinEvent(hook);
+  std::printf("{\"found\":true,\"hooked\":true,\"events\":[%s]}\n", g_events.c_str());
+  return 0;
 }
 
 // Both paths come from the wide command line: a folder of any name.
@@ -559,6 +635,9 @@ int main(int argc, char** argv) {
     std::printf("%s\n", BoxReport(argc > 2 && std::strcmp(argv[2], "press") == 0).c_str());
     return 0;
   }
+  if (command == "live-regions" && argc > 4) {
+    return ListenForLiveRegions(window, argv[2], static_cast<DWORD>(std::atoi(argv[3])), std::atoi(argv[4]));
+  }
   if (command == "close") {
     if (!window) {
       std::printf("{\"found\":false}\n");
@@ -568,6 +647,8 @@ int main(int argc, char** argv) {
     std::printf("{\"found\":true,\"posted\":%s}\n", posted ? "true" : "false");
     return posted ? 0 : 1;
   }
-  std::fprintf(stderr, "usage: probe [state | refresh [ms] | close | box [press] | start TEMP EXE]\n");
+  std::fprintf(stderr,
+               "usage: probe [state | refresh [ms] | close | box [press] | live-regions READY MS COUNT | "
+               "start TEMP EXE]\n");
   return 2;
 }

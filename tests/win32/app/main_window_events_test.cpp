@@ -1,5 +1,6 @@
 // The window's events: creation handler, query button, the list's popup menu
-// and its refresh command, and the end of the window.
+// (by right-click and by keyboard) and its refresh command, and the end of
+// the window.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -42,9 +43,11 @@ TEST_F(MainWindowTest, RefreshCommandRunsThePrizeQueryAndOtherCommandsDoNot) {
 
 // Watches the popup menu while TrackPopupMenu runs: when its loop goes idle,
 // the owner gets WM_ENTERIDLE with the menu window; the watcher reads the
-// menu and its place, then picks the first entry with the keyboard.
+// menu and its place, then picks the first entry with the keyboard. It
+// counts the menus opened (WM_ENTERMENULOOP) and ends any after the first.
 struct PopupWatch {
   HWND owner = nullptr;
+  int opened = 0;
   bool seen = false;
   RECT place{};
   std::vector<std::string> captions;
@@ -54,6 +57,13 @@ PopupWatch* g_watch = nullptr;
 
 LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
   const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && g_watch && sent->hwnd == g_watch->owner && sent->message == WM_ENTERMENULOOP) {
+    ++g_watch->opened;
+  }
+  if (code == HC_ACTION && g_watch && g_watch->seen && g_watch->opened > 1 && sent->hwnd == g_watch->owner &&
+      sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU) {
+    EndMenu();
+  }
   if (code == HC_ACTION && g_watch && !g_watch->seen && sent->hwnd == g_watch->owner &&
       sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && sent->lParam) {
     g_watch->seen = true;
@@ -76,13 +86,10 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
 // instead of leaving it waiting.
 void CALLBACK GiveUpOnMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
 
-class PopupMenuTest : public MainWindowTest {
+class PopupMenuTest : public ShownMainWindowTest {
  protected:
   void SetUp() override {
-    MainWindowTest::SetUp();
-    ShowWindow(hwnd_, SW_SHOWNORMAL);
-    UpdateWindow(hwnd_);
-    DrainMessages();
+    ShownMainWindowTest::SetUp();
     watch_.owner = hwnd_;
     g_watch = &watch_;
     hook_ = SetWindowsHookExA(WH_CALLWNDPROC, WatchSentMessages, nullptr, GetCurrentThreadId());
@@ -91,7 +98,7 @@ class PopupMenuTest : public MainWindowTest {
   void TearDown() override {
     UnhookWindowsHookEx(hook_);
     g_watch = nullptr;
-    MainWindowTest::TearDown();
+    ShownMainWindowTest::TearDown();
   }
 
   // A right click at a point of the list's client area, with the mouse
@@ -111,14 +118,49 @@ class PopupMenuTest : public MainWindowTest {
     DrainMessages();
   }
 
-  void ExpectMenuShownAndRefreshChosen() {
+  // Shift+F10 (true) or the context-menu key on the list, pressed as input
+  // of the keyboard: the system turns either into WM_CONTEXTMENU for the
+  // control with the focus.
+  void PressMenuKeyOnList(bool shiftF10) {
+    SetFocus(Control(kPrizeListId));
+    std::vector<INPUT> keys;
+    auto key = [&keys](WORD code, bool up) {
+      INPUT input{};
+      input.type = INPUT_KEYBOARD;
+      input.ki.wVk = code;
+      input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+      keys.push_back(input);
+    };
+    if (shiftF10) {
+      key(VK_SHIFT, false), key(VK_F10, false), key(VK_F10, true), key(VK_SHIFT, true);
+    } else {
+      key(VK_APPS, false), key(VK_APPS, true);
+    }
+    const UINT_PTR timer = SetTimer(nullptr, 0, 5000, GiveUpOnMenu);
+    ASSERT_EQ(SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
+    DrainMessages();
+    KillTimer(nullptr, timer);
+    DrainMessages();
+  }
+
+  // The popup menu's top-left corner at a list point 3 pixels right of and
+  // below the given one (client coordinates of the list).
+  POINT BelowRightOf(POINT client) const {
+    POINT screen{client.x + 3, client.y + 3};
+    ClientToScreen(Control(kPrizeListId), &screen);
+    return screen;
+  }
+
+  void ExpectOneMenuAtAndRefreshChosen(POINT topLeft) {
     ASSERT_TRUE(watch_.seen) << "no popup menu went idle";
+    EXPECT_EQ(watch_.opened, 1);
     EXPECT_EQ(watch_.captions, (Strings{"\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED"}));  // 刷新列表
     EXPECT_EQ(watch_.ids, (std::vector<UINT>{kRefreshMenuItemId}));
-    EXPECT_EQ(watch_.place.left, cursor_.x + 3);
-    EXPECT_EQ(watch_.place.top, cursor_.y + 3);
+    EXPECT_EQ(watch_.place.left, topLeft.x);
+    EXPECT_EQ(watch_.place.top, topLeft.y);
     EXPECT_EQ(Events(), (Strings{"PrizeQuery"}));
   }
+  void ExpectMenuShownAndRefreshChosen() { ExpectOneMenuAtAndRefreshChosen({cursor_.x + 3, cursor_.y + 3}); }
 
   PopupWatch watch_;
   HHOOK hook_ = nullptr;
@@ -138,6 +180,52 @@ TEST_F(PopupMenuTest, RightClickOnARowShowsTheRefreshEntryAtTheCursorAndRunsTheQ
 TEST_F(PopupMenuTest, RightClickOnEmptySpaceBelowTheRowsDoesTheSame) {
   RightClickList({300, 250});
   ExpectMenuShownAndRefreshChosen();
+}
+
+TEST_F(PopupMenuTest, MenuKeysOnTheListShowTheRefreshEntryBelowTheFocusedRow) {
+  AppendToReportLog("Cup 10 3\r\nMug 5 1\r\nPen 7 7\r\n");
+  RebuildPrizeList();
+  const HWND list = Control(kPrizeListId);
+  ListView_SetItemState(list, 1, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
+  RECT row{};
+  row.left = LVIR_BOUNDS;
+  ASSERT_TRUE(SendMessageA(list, LVM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&row)));
+  for (const bool shiftF10 : {true, false}) {
+    SCOPED_TRACE(shiftF10 ? "Shift+F10" : "context-menu key");
+    watch_ = PopupWatch{};
+    watch_.owner = hwnd_;
+    Events().clear();
+    PressMenuKeyOnList(shiftF10);
+    ExpectOneMenuAtAndRefreshChosen(BelowRightOf({row.left, row.bottom}));
+  }
+}
+
+TEST_F(PopupMenuTest, MenuKeysWithoutAFocusedRowShowTheMenuAtTheListsTopLeft) {
+  for (const char* log : {"", "Cup 10 3\r\n"}) {  // no rows; a row, none focused
+    SCOPED_TRACE(log);
+    AppendToReportLog(log);
+    RebuildPrizeList();
+    ListView_SetItemState(Control(kPrizeListId), -1, 0, LVIS_FOCUSED);
+    watch_ = PopupWatch{};
+    watch_.owner = hwnd_;
+    Events().clear();
+    PressMenuKeyOnList(true);
+    ExpectOneMenuAtAndRefreshChosen(BelowRightOf({0, 0}));
+  }
+}
+
+TEST_F(PopupMenuTest, AContextMenuMessageWithTheCursorsPlaceOpensNoMenu) {
+  // What the list sends after a right-click, whose menu opened already.
+  const HWND list = Control(kPrizeListId);
+  POINT at{100, 100};
+  ClientToScreen(list, &at);
+  const UINT_PTR timer = SetTimer(nullptr, 0, 5000, GiveUpOnMenu);
+  SendMessageA(list, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(at.x, at.y));
+  SendMessageA(hwnd_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd_), MAKELPARAM(-1, -1));  // not from the list
+  DrainMessages();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(watch_.opened, 0);
+  EXPECT_TRUE(Events().empty());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsTheLoopAndLeavesTheLogAlone) {

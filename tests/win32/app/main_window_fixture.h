@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window_keys_win32.h"
 #include "app/main_window_win32.h"
 #include "app/user_interface_win32.h"
+#include "text/events_win32.h"
 
 namespace parvane::testing_app {
 
@@ -36,6 +38,17 @@ inline bool DrainMessages() {
     DispatchMessageA(&message);
   }
   return quit;
+}
+
+// Hands on what is queued the way the program's loops do, the main window's
+// keys included.
+inline void HandOnQueued() {
+  SetMessagePreview(TranslateMainWindowKeys);
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message != WM_QUIT) HandOnMessage(message);
+  }
+  SetMessagePreview(nullptr);
 }
 
 struct ControlPlace {
@@ -103,6 +116,17 @@ class MainWindowTest : public ::testing::Test {
 
   MainWindow* window_ = nullptr;
   HWND hwnd_ = nullptr;
+};
+
+// The same window shown and active, as the program shows it.
+class ShownMainWindowTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    ShowWindow(hwnd_, SW_SHOWNORMAL);
+    UpdateWindow(hwnd_);
+    DrainMessages();
+  }
 };
 
 }  // namespace parvane::testing_app

@@ -91,7 +91,7 @@ struct ExpectedControl {
 
 TEST_F(MainWindowTest, EveryControlHasItsKindPlaceSizeAndText) {
   const ExpectedControl expected[] = {
-      {kPrizeListId, "SysListView32", {8, 8, 616, 384}, ""},
+      {kPrizeListId, "SysListView32", {8, 8, 616, 384}, "\xBD\xB1\xC6\xB7\xC1\xD0\xB1\xED"},  // its name, shown nowhere
       {kSiteLabelLeftId, "Static", {8, 392, 128, 24}, "\xA1\xFA" "Corvent\xB9\xD9\xB7\xBD\xCD\xF8\xD5\xBE\xA3\xBA"},
       {kSiteAddressBoxId, "Edit", {136, 392, 384, 24}, "http://www.corvent.example/?YTAG=parvane"},
       {kSiteLabelRightId, "Static", {520, 392, 104, 24}, "Corvent\xB9\xD9\xB7\xBD\xCD\xF8\xD5\xBE\xA1\xFB"},

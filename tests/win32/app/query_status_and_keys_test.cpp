@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "main_window_fixture.h"
-#include "text/events_win32.h"
 
 namespace parvane::testing_app {
 namespace {
@@ -37,17 +36,6 @@ TEST_F(MainWindowTest, ShownQueryStatusIsTheControlsWindowTextUntilTheWindowIsGo
   EXPECT_EQ(WindowText(Control(kQueryStatusId)), "12:34:57 x");
   DestroyWindow(hwnd_);
   ShowQueryStatus(waiting);  // a query that ends after the window is gone touches nothing
-}
-
-// Hands on what is queued the way the program's loops do, the main window's
-// shortcut keys included.
-void HandOnQueued() {
-  SetMessagePreview(MainWindow::TranslateShortcutKeys);
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message != WM_QUIT) HandOnMessage(message);
-  }
-  SetMessagePreview(nullptr);
 }
 
 TEST_F(MainWindowTest, F5AnywhereInTheWindowRunsTheQueryOnceAndOtherKeysDoNot) {

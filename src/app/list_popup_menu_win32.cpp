@@ -1,0 +1,77 @@
+// The list's popup menu and where it opens.
+#include "app/list_popup_menu_win32.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "app/display_scale.h"
+#include "app/gdi_handles_win32.h"
+#include "app/menu_definition.h"
+#include "text/platform_text_win32.h"
+
+namespace parvane {
+
+namespace {
+
+// The menu's top-left corner lies this far right of and below its anchor.
+constexpr int kPopupOffset = 3;
+
+POINT OffsetFrom(POINT anchor, int dpi) {
+  const int offset = ScaledPixels(kPopupOffset, dpi);
+  return {anchor.x + offset, anchor.y + offset};
+}
+
+// The part of the list's client area that shows rows: below the header.
+RECT RowArea(HWND list) {
+  RECT area{};
+  GetClientRect(list, &area);
+  const HWND header = ListView_GetHeader(list);
+  RECT headerPlace{};
+  if (header && IsWindowVisible(header) && GetWindowRect(header, &headerPlace)) {
+    MapWindowPoints(nullptr, list, reinterpret_cast<POINT*>(&headerPlace), 2);
+    area.top = std::max(area.top, headerPlace.bottom);
+  }
+  return area;
+}
+
+}  // namespace
+
+void ShowListPopupMenu(HWND owner, POINT at) {
+  MenuHandle popup(CreatePopupMenu());
+  if (!popup) return;
+  for (const MenuEntry& entry : VisibleEntriesUnder(MainWindowMenu(), kListMenuId)) {
+    AppendMenuW(popup.get(), MF_STRING, entry.id, WideText(entry.caption).c_str());
+  }
+  // The choice arrives as WM_COMMAND once the menu has closed.
+  TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+}
+
+POINT PopupPlaceAtCursor(int dpi) {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  return OffsetFrom(cursor, dpi);
+}
+
+bool IsListMenuKey(HWND list, WPARAM wParam, LPARAM lParam) {
+  // Each coordinate is a signed 16-bit value.
+  const auto x = static_cast<short>(LOWORD(lParam));
+  const auto y = static_cast<short>(HIWORD(lParam));
+  return reinterpret_cast<HWND>(wParam) == list && x == -1 && y == -1;
+}
+
+POINT PopupPlaceForKeys(HWND list, int dpi) {
+  POINT anchor{0, 0};
+  const int row = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
+  RECT bounds{};
+  if (row >= 0 && ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS)) {
+    const RECT area = RowArea(list);
+    if (bounds.bottom > area.top && bounds.top < area.bottom) {
+      anchor = {std::clamp(bounds.left, area.left, area.right), std::min(bounds.bottom, area.bottom)};
+    }
+  }
+  ClientToScreen(list, &anchor);
+  return OffsetFrom(anchor, dpi);
+}
+
+}  // namespace parvane

@@ -1,0 +1,28 @@
+#pragma once
+// The prize list's popup menu: built from the menu definition, opened by a
+// right-click at the cursor or by the keyboard (Shift+F10, the context-menu
+// key) at the focused row.
+
+#include <windows.h>
+
+namespace parvane {
+
+// Shows the list's popup menu with its top-left corner at `at` (screen
+// coordinates) and returns once it has closed; the choice arrives at the
+// owner as WM_COMMAND.
+void ShowListPopupMenu(HWND owner, POINT at);
+
+// For a right-click: 3 pixels (at 96 DPI) right of and below the cursor.
+POINT PopupPlaceAtCursor(int dpi);
+
+// Whether a WM_CONTEXTMENU the owner got is the keyboard's for the list:
+// from the list, at (-1, -1). The list sends one after a right-click too,
+// with the cursor's place; the right-click has opened its menu by then.
+bool IsListMenuKey(HWND list, WPARAM wParam, LPARAM lParam);
+
+// For the keyboard: the same distance right of and below the focused row's
+// lower left corner, or the list's top left corner when no row has the
+// focus or the focused row lies out of view.
+POINT PopupPlaceForKeys(HWND list, int dpi);
+
+}  // namespace parvane

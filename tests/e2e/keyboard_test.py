@@ -1,0 +1,128 @@
+"""The real program under Wine, driven by the keyboard alone (xdotool), and
+heard as a screen reader hears it: the focus on the prize list once the
+window shows, Tab and Shift+Tab between the list and the address box only,
+Shift+F10 and the context-menu key opening the popup menu at the focused
+row, Down and Enter choosing its refresh command, and the live-region event
+a screen reader gets from the query status after F5 (an out-of-context
+WinEvent hook in another process: the probe)."""
+import json
+import os
+import subprocess
+import tempfile
+import unittest
+
+import e2e_harness
+from e2e_harness import (FIRST_BATCH, WAITING, Program, StandIn, batch, poll, prizes, scaled, state, wait_for_rows,
+                         wait_shown, xdotool)
+
+# Control ids (src/app/main_window_win32.h).
+PRIZE_LIST_ID = 101
+SITE_ADDRESS_BOX_ID = 103
+QUERY_STATUS_ID = 108
+OBJID_CLIENT = -4
+CHILDID_SELF = 0
+
+
+class LiveRegionListener:
+    """The probe listening for the program's live-region events from its own
+    Wine process, as a screen reader does; `count` events, or `bound`
+    seconds (scaled), whichever comes first."""
+
+    def __init__(self, count, bound=30):
+        self.dir = tempfile.mkdtemp(prefix="live-", dir=e2e_harness.WORK)
+        self.ready = os.path.join(self.dir, "ready")
+        self.out = open(os.path.join(self.dir, "report"), "w+b")
+        self.bound = scaled(bound)
+        self.process = subprocess.Popen(
+            [e2e_harness.WINE_RUN, e2e_harness.PROBE, "live-regions", e2e_harness.windows_path(self.ready),
+             str(int(self.bound * 1000)), str(count)],
+            env=e2e_harness.ENV, stdin=subprocess.DEVNULL, stdout=self.out, stderr=subprocess.STDOUT)
+        poll(lambda: os.path.exists(self.ready) or self.process.poll() is not None, 60, 0.05,
+             "the probe to listen")
+
+    def events(self):
+        """[(control id, object id, child id, text)] as heard."""
+        try:
+            self.process.wait(timeout=self.bound + scaled(30))
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+            raise AssertionError("the listening probe did not end")
+        self.out.seek(0)
+        text = self.out.read().decode("utf-8", "replace")
+        self.out.close()
+        lines = [line for line in text.splitlines() if line.startswith("{")]
+        if not lines:
+            raise AssertionError("the listening probe gave no report: %r" % text)
+        report = json.loads(lines[-1])
+        if not report.get("hooked"):
+            raise AssertionError("the probe could not listen: %r" % report)
+        return [(e["id"], e["object"], e["child"], bytes.fromhex(e["text"]).decode("gbk", "replace"))
+                for e in report["events"]]
+
+
+def wording(status):
+    """The status text without its "HH:MM:SS " clock."""
+    return status.partition(" ")[2]
+
+
+class KeyboardTest(unittest.TestCase):
+    def setUp(self):
+        self.service = StandIn()
+        self.program = Program()
+
+    def tearDown(self):
+        self.program.kill()
+        self.service.stop()
+
+    def wait_for_focus(self, control_id, what):
+        return poll(lambda: (lambda s: s if s.focus == control_id else None)(state()), 15,
+                    what="the focus on " + what)
+
+    def test_keys_alone_reach_every_control_and_the_menu(self):
+        wait_shown()
+        wait_for_rows(8)
+        # At start, the keys go to the list.
+        self.wait_for_focus(PRIZE_LIST_ID, "the list at start")
+        # Tab round the two controls that take input, and Shift+Tab back; the
+        # report log and the query button, outside the client area, never.
+        for key, focus, what in (("Tab", SITE_ADDRESS_BOX_ID, "the address box"), ("Tab", PRIZE_LIST_ID, "the list"),
+                                 ("shift+Tab", SITE_ADDRESS_BOX_ID, "the address box"),
+                                 ("shift+Tab", PRIZE_LIST_ID, "the list")):
+            with self.subTest(key=key, focus=what):
+                xdotool("key", key)
+                self.wait_for_focus(focus, what + " after " + key)
+        # Down moves to the first row (the refilled list has none focused);
+        # each menu key opens the popup menu below it, and Down, Enter
+        # choose the refresh command.
+        for queries, key in enumerate(("shift+F10", "Menu"), start=2):
+            with self.subTest(key=key):
+                xdotool("key", "Down")
+                row = poll(lambda: state().data.get("focused_row"), 15, what="a focused row")
+                xdotool("key", key)
+                shown = poll(lambda: (lambda s: s if s.menu else None)(state()), 15, what="the popup menu")
+                self.assertEqual(shown.menu[:2], [row[0] + 3, row[3] + 3])
+                xdotool("key", "Down", "Return")
+                poll(lambda: not state().menu, 15, what="the popup menu to close")
+                s = wait_for_rows(8 * queries)
+                self.assertEqual(s.rows, sum((batch(query) for query in range(queries)), []))
+                self.assertEqual(s.focus, PRIZE_LIST_ID)
+        self.assertEqual(len(self.service.requests()), 3)
+        self.assertEqual(self.program.close_and_wait(30), 0)
+
+    def test_a_screen_reader_hears_the_query_status_after_f5(self):
+        shown = wait_shown()
+        self.assertEqual(shown.status, prizes(8))
+        wait_for_rows(8)
+        listener = LiveRegionListener(count=2)
+        xdotool("key", "F5")
+        heard = listener.events()
+        self.assertEqual([(id, obj, child) for id, obj, child, _ in heard],
+                         [(QUERY_STATUS_ID, OBJID_CLIENT, CHILDID_SELF)] * 2)
+        self.assertEqual([wording(text) for *_, text in heard], [WAITING, prizes(8)])
+        self.assertEqual(wait_for_rows(16).rows, FIRST_BATCH + batch(1))
+        self.assertEqual(self.program.close_and_wait(30), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
