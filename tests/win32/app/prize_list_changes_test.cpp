@@ -15,6 +15,7 @@
 
 #include "app/prize_changes.h"
 #include "main_window_fixture.h"
+#include "test_support/pixel_canvas_win32.h"
 
 namespace parvane::testing_app {
 namespace {
@@ -41,30 +42,10 @@ std::string PrizeLines(int count, int remaining) {
 // screen): each row's background, taken right of its name in the first column.
 class PaintedList {
  public:
-  explicit PaintedList(HWND list) : list_(list) {
-    GetClientRect(list, &client_);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = client_.right;
-    info.bmiHeader.biHeight = -client_.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    const HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bitmap_ = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    previous_ = SelectObject(dc_, bitmap_);
-    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT | PRF_ERASEBKGND);
-    GdiFlush();
+  explicit PaintedList(HWND list) : list_(list), client_(ClientOf(list)), canvas_(client_.right, client_.bottom) {
+    SendMessageW(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas_.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    pixels_ = canvas_.Pixels();
   }
-  ~PaintedList() {
-    SelectObject(dc_, previous_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  PaintedList(const PaintedList&) = delete;
-  PaintedList& operator=(const PaintedList&) = delete;
 
   // The background of a row in view, or black (the list's own background)
   // for a row out of view.
@@ -75,17 +56,20 @@ class PaintedList {
     const int x = ListView_GetColumnWidth(list_, 0) - 8;
     const int y = (bounds.top + bounds.bottom) / 2;
     if (y < 0 || y >= client_.bottom) return RGB(0, 0, 0);
-    const DWORD pixel = static_cast<const DWORD*>(bits_)[static_cast<size_t>(y) * client_.right + x];
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    return test::ColourOf(pixels_[static_cast<size_t>(y) * client_.right + x]);
   }
 
  private:
+  static RECT ClientOf(HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
+  }
+
   HWND list_;
-  RECT client_{};
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
-  void* bits_ = nullptr;
+  RECT client_;
+  test::PixelCanvas canvas_;
+  std::vector<DWORD> pixels_;
 };
 
 // What the window answers the list's custom draw for a row: the colours the
@@ -152,6 +136,15 @@ TEST_F(MainWindowTest, TheNewestQuerysChangedAndNewRowsAreMarkedAgainstTheQueryB
   }
 }
 
+// Whether the whole row lies in the list's view, below its column headers.
+bool RowInView(HWND list, int row) {
+  RECT bounds{}, client{}, header{};
+  ListView_GetItemRect(list, row, &bounds, LVIR_BOUNDS);
+  GetClientRect(list, &client);
+  GetWindowRect(ListView_GetHeader(list), &header);
+  return bounds.top >= header.bottom - header.top && bounds.bottom <= client.bottom;
+}
+
 TEST_F(MainWindowTest, AQueryThatAddedRowsScrollsItsRowsIntoViewAtEveryScale) {
   const HWND list = Control(kPrizeListId);
   for (const int dpi : {96, 144}) {
@@ -173,8 +166,9 @@ TEST_F(MainWindowTest, AQueryThatAddedRowsScrollsItsRowsIntoViewAtEveryScale) {
     const int count = ListView_GetItemCount(list);
     EXPECT_EQ(count, 2 * (perPage + 4) + 3);
     EXPECT_EQ(ListView_GetTopIndex(list), count - perPage);
-    EXPECT_TRUE(ListView_IsItemVisible(list, count - 1));
-    EXPECT_TRUE(ListView_IsItemVisible(list, count - 3));
+    EXPECT_TRUE(RowInView(list, count - 1));
+    EXPECT_TRUE(RowInView(list, count - 3));
+    EXPECT_FALSE(RowInView(list, count - 1 - perPage));
   }
 }
 
