@@ -2,7 +2,8 @@
 // The look of the query status that lies over the banner's lower right
 // part: the status control paints the piece of the banner artwork it covers,
 // so its text stands on the artwork, and draws the text light with a dark
-// edge so it reads on the artwork's dark red as on its black.
+// edge so it reads on the artwork's dark red as on its black. A text longer
+// than the control is wide is drawn condensed to fit, its start kept.
 
 #include <windows.h>
 

@@ -125,6 +125,24 @@ TEST_F(MainWindowTest, QueryStatusIsDrawnLightWithADarkEdgeOnTheArtwork) {
   EXPECT_EQ(lightInLeftQuarter, 0);
 }
 
+TEST_F(MainWindowTest, AStatusLongerThanItsRoomIsCondensedAndKeepsItsClockTime) {
+  ShowAndPaint(hwnd_);
+  const HWND status = Control(kQueryStatusId);
+  // HH:MM:SS 查询完成，18 项奖品，13 项有变化，11 项不再出现: wider than the control.
+  const std::string wording =
+      " \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "18 \xCF\xEE\xBD\xB1\xC6\xB7\xA3\xAC"
+      "13 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF\xA3\xAC" "11 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
+  std::vector<std::vector<DWORD>> shots;
+  for (const char* clock : {"14:03:11", "23:58:47"}) {
+    ShowQueryStatus(clock + wording);
+    UpdateWindow(status);
+    DrainMessages();
+    shots.push_back(CaptureClient(status).pixels);
+  }
+  // Cut off on the left, both would show the same wording and nothing of the clock.
+  EXPECT_NE(shots[0], shots[1]) << "the clock time is not in view";
+}
+
 TEST_F(MainWindowTest, ShownWindowIsSavedAsAScreenshot) {
   AppendToReportLog("\xB4\xF3\xBA\xC5\xB1\xA3\xCE\xC2\xB1\xAD 100 37\r\n");  // 大号保温杯
   AppendToReportLog("Big Cup 10 3\r\n");
