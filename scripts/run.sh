@@ -19,6 +19,14 @@
 # program at that display scale (Wine's LogPixels in the prefix, set back to
 # 96 at the end); the screenshot then goes to docs/main-window-<percent>.png.
 #
+# PARVANE_RUN_CHANGES=1 (e.g. `make run PARVANE_RUN_CHANGES=1`) starts the
+# stand-in with its steady reply (the same every query); without a display,
+# once the list is filled it switches the stand-in to its changed reply
+# (tools/prize_service.py) and refreshes once, so the screenshot shows the
+# marks on what changed and the status saying so; that screenshot goes to
+# docs/main-window-changes.png (docs/main-window-changes-<percent>.png at
+# another scale).
+#
 # PARVANE_RUN_DOCS_DIR=DIR copies the screenshot there instead of docs/, and
 # PARVANE_WINEPREFIX=DIR runs the program in another Wine prefix (the test of
 # this script uses both, so that it leaves the work tree as it was).
@@ -46,15 +54,17 @@ build=${PARVANE_BUILD_DIR:-build/$preset}  # another folder only to try this bes
 port=18631
 delay=${PARVANE_SERVICE_DELAY:-0}
 dpi=${PARVANE_RUN_DPI:-96}
+changes=${PARVANE_RUN_CHANGES:-}
 docs=${PARVANE_RUN_DOCS_DIR:-docs}  # where the screenshot is copied for the README
 case $dpi in ''|*[!0-9]*) echo "run: PARVANE_RUN_DPI must be a number of dots per inch (96 = 100 %)" >&2; exit 1 ;; esac
+name=main-window${changes:+-changes}
 if [ "$dpi" = 96 ]; then
-  shot=$build/parvane-run.png
-  docs_shot=$docs/main-window.png
+  shot=$build/parvane-run${changes:+-changes}.png
+  docs_shot=$docs/$name.png
 else
   percent=$((dpi * 100 / 96))
-  shot=$build/parvane-run-$percent.png
-  docs_shot=$docs/main-window-$percent.png
+  shot=$build/parvane-run${changes:+-changes}-$percent.png
+  docs_shot=$docs/$name-$percent.png
 fi
 
 cmake --preset "$preset" -B "$build" >/dev/null
@@ -108,7 +118,9 @@ wait_for() {
   done
 }
 
-python3 tools/prize_service.py --port "$port" --delay "$delay" --ready "$work/ready" &
+mode=normal
+if [ -n "$changes" ]; then mode=steady; fi
+python3 tools/prize_service.py --port "$port" --delay "$delay" --mode "$mode" --ready "$work/ready" &
 service_pid=$!
 if ! wait_for 15 test -f "$work/ready"; then
   echo "run: the stand-in service did not start on 127.0.0.1:$port (is the port in use?)" >&2
@@ -143,6 +155,23 @@ bound=$(python3 -c 'import sys; print(90 + int(float(sys.argv[1])))' "$delay")
 if ! wait_for "$bound" filled; then
   echo "run: the window did not show a filled list in time" >&2
   exit 1
+fi
+
+# Asked for: the stand-in's changed reply, and one refresh that gets it.
+if [ -n "$changes" ]; then
+  python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=15).read()' \
+    "http://127.0.0.1:$port/stand-in/mode/changed"
+  first=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["count"])' "$work/state.json")
+  probe refresh >/dev/null || true
+  # The list holds the second reply's rows too (read again: it has been painted since).
+  refreshed() {
+    filled && python3 -c 'import json, sys; sys.exit(0 if json.load(open(sys.argv[1]))["count"] > int(sys.argv[2]) else 1)' \
+      "$work/state.json" "$first"
+  }
+  if ! wait_for "$bound" refreshed; then
+    echo "run: the window did not show the refreshed list in time" >&2
+    exit 1
+  fi
 fi
 
 geometry=$(python3 -c '

@@ -5,17 +5,30 @@ Listens on 127.0.0.1 only. Answers the lottery query path with a callback-style
 JSON text in GBK: several prizes per draw component, each written as
   "award_name": "<name>","award_type": "<n>", ... "interval_num": "<total>",
   "interval_rest_num": "<remaining>","param": "<p>"
-Remaining quantities go down by one on every query, so a refresh shows a change.
+In the normal mode remaining quantities go down by one on every query, so a
+refresh shows a change.
 
 Options:
   --port N         port to listen on (default 18631)
   --delay S        wait S seconds before each answer (a slow service)
-  --mode M         normal | varied | nomarkers | empty | error  (what every
-                   answer is; varied: varied_reply_text())
+  --mode M         what every answer is, until switched (below):
+                     normal     the prizes, every remaining quantity one lower
+                                on each query
+                     steady     the first reply of normal, on every query
+                     changed    steady with two quantities changed (蓝牙耳机's
+                                remaining and 帆布袋's total), 电影票 gone and
+                                a new prize 游戏手柄 in its place
+                     varied     varied_reply_text()
+                     nomarkers | empty | error
   --record FILE    append every request's raw bytes (request line and headers)
                    to FILE, each request followed by a line "----"
   --ready FILE     write the word "ready" to FILE once listening
 Stops on SIGTERM or SIGINT.
+
+While it runs, GET /stand-in/mode/<M> (e.g. curl
+http://127.0.0.1:18631/stand-in/mode/changed) switches what the following
+answers are to mode M; it answers "mode M" (404 for an unknown mode). Such
+requests are not recorded.
 """
 import argparse
 import http.server
@@ -35,11 +48,24 @@ PRIZES = [
     ("1682", [("电影票", 300, 201)]),
 ]
 
+# The same prizes with what changed for the "changed" mode: two quantities,
+# one prize gone and a new one in its place.
+CHANGED_PRIZES = [
+    ("1690", [("智能手表", 50, 31), ("蓝牙耳机", 200, 139), ("Kindle 阅读器", 20, 7)]),
+    ("1680", [("保温杯", 500, 412), ("帆布袋", 900, 655)]),
+    ("1681", [("充电宝", 120, 66), ("机械键盘", 30, 12)]),
+    ("1682", [("游戏手柄", 40, 40)]),
+]
+
+MODES = ["normal", "steady", "changed", "varied", "nomarkers", "empty", "error"]
+MODE_PATH = "/stand-in/mode/"
+
 
 class State:
-    def __init__(self):
+    def __init__(self, mode):
         self.lock = threading.Lock()
         self.queries = 0
+        self.mode = mode
 
     def next_query(self):
         with self.lock:
@@ -48,10 +74,10 @@ class State:
             return n
 
 
-def reply_text(query_number):
+def reply_text(query_number, prizes_of_components=PRIZES):
     components = []
     award_id = 9000
-    for component_id, prizes in PRIZES:
+    for component_id, prizes in prizes_of_components:
         items = []
         for name, total, remaining in prizes:
             award_id += 1
@@ -96,6 +122,9 @@ def make_handler(options, state):
             pass
 
         def do_GET(self):
+            if self.path.startswith(MODE_PATH):
+                self.switch_mode(self.path[len(MODE_PATH):])
+                return
             if options.record:
                 raw = self.requestline + "\r\n" + "".join(
                     "%s: %s\r\n" % (k, v) for k, v in self.headers.items())
@@ -106,7 +135,7 @@ def make_handler(options, state):
             if self.path != SERVICE_PATH:
                 self.answer(404, b"not found", "text/plain")
                 return
-            mode = options.mode
+            mode = state.mode
             if mode == "empty":
                 self.answer(200, b"", "text/javascript")
             elif mode == "nomarkers":
@@ -115,9 +144,19 @@ def make_handler(options, state):
                 self.answer(500, "<html><body>服务器错误</body></html>".encode("gbk"), "text/html; charset=GBK")
             elif mode == "varied":
                 self.answer(200, varied_reply_text().encode("gbk"), "text/javascript; charset=GBK")
+            elif mode in ("steady", "changed"):
+                body = reply_text(0, PRIZES if mode == "steady" else CHANGED_PRIZES).encode("gbk")
+                self.answer(200, body, "text/javascript; charset=GBK")
             else:
                 body = reply_text(state.next_query()).encode("gbk")
                 self.answer(200, body, "text/javascript; charset=GBK")
+
+        def switch_mode(self, mode):
+            if mode not in MODES:
+                self.answer(404, b"no such mode", "text/plain")
+                return
+            state.mode = mode
+            self.answer(200, ("mode %s\n" % mode).encode("ascii"), "text/plain")
 
         def answer(self, status, body, content_type):
             self.send_response(status)
@@ -138,12 +177,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--port", type=int, default=18631)
     parser.add_argument("--delay", type=float, default=0.0)
-    parser.add_argument("--mode", choices=["normal", "varied", "nomarkers", "empty", "error"], default="normal")
+    parser.add_argument("--mode", choices=MODES, default="normal")
     parser.add_argument("--record")
     parser.add_argument("--ready")
     options = parser.parse_args()
 
-    server = Server(("127.0.0.1", options.port), make_handler(options, State()))
+    server = Server(("127.0.0.1", options.port), make_handler(options, State(options.mode)))
     signal.signal(signal.SIGTERM, lambda *_: threading.Thread(target=server.shutdown).start())
     if options.ready:
         with open(options.ready, "w") as f:

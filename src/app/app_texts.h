@@ -33,6 +33,12 @@ inline constexpr char kMainWindowFailed[] = "\xD4\xD8\xC8\xEB\xC6\xF4\xB6\xAF\xB
 inline constexpr char kStatusWaiting[] = "\xD5\xFD\xD4\xDA\xB2\xE9\xD1\xAF\xA1\xAD";  // 正在查询…
 inline constexpr char kStatusPrizesBefore[] = "\xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC";  // 查询完成，(N)
 inline constexpr char kStatusPrizesAfter[] = " \xCF\xEE\xBD\xB1\xC6\xB7";                   // (N) 项奖品
+// Behind "N 项奖品", against the query before: "，K 项有变化" or "，无变化",
+// then "，M 项不再出现" when M > 0.
+inline constexpr char kStatusListComma[] = "\xA3\xAC";                                    // ，
+inline constexpr char kStatusChangedAfter[] = " \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF";          // (K) 项有变化
+inline constexpr char kStatusUnchanged[] = "\xA3\xAC\xCE\xDE\xB1\xE4\xBB\xAF";             // ，无变化
+inline constexpr char kStatusGoneAfter[] = " \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";  // (M) 项不再出现
 // 查询完成，回复中没有奖品
 inline constexpr char kStatusNoPrizes[] =
     "\xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC\xBB\xD8\xB8\xB4\xD6\xD0\xC3\xBB\xD3\xD0\xBD\xB1\xC6\xB7";

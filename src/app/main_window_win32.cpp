@@ -18,8 +18,9 @@
 #include "app/display_scale.h"
 #include "app/list_popup_menu_win32.h"
 #include "app/menu_definition.h"
+#include "app/prize_list_marks_win32.h"
+#include "app/prize_list_refresh_win32.h"
 #include "app/prize_list_win32.h"
-#include "app/prize_rows.h"
 #include "app/query_status_view_win32.h"
 #include "app/report_log_win32.h"
 #include "text/platform_text_win32.h"
@@ -330,6 +331,8 @@ LRESULT MainWindow::OnNotify(const NMHDR& header) {
     OnPrizeListRightClick();
   } else if (header.code == static_cast<UINT>(LVN_KEYDOWN)) {
     OnPrizeListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
+  } else if (header.code == static_cast<UINT>(NM_CUSTOMDRAW)) {
+    return DrawPrizeListMarks(header, newestRows_);
   } else if (header.code == static_cast<UINT>(LVN_DELETEALLITEMS)) {
     // Nothing is kept per row, so the list need not report each row it
     // deletes: without this, emptying a long list sends one notice per row.
@@ -414,7 +417,9 @@ void MainWindow::AppendToReportLog(const Text& text) { ::parvane::AppendToReport
 
 Text MainWindow::ReportLogText() const { return ::parvane::ReportLogText(reportLog_); }
 
-void MainWindow::RebuildPrizeList() { FillPrizeList(prizeList_, PrizeRowsFromLog(ReportLogText())); }
+std::optional<PrizeChanges> MainWindow::RebuildPrizeList() {
+  return RefreshPrizeList(prizeList_, ReportLogText(), newestRows_);
+}
 
 // Painted with the next paint messages, which the fetch's wait dispatches too.
 void MainWindow::ShowQueryStatus(const Text& text) { SetQueryStatusText(queryStatus_, text); }
@@ -423,8 +428,9 @@ void AppendToReportLog(const Text& text) {
   if (MainWindow* window = MainWindow::Current()) window->AppendToReportLog(text);
 }
 
-void RebuildPrizeList() {
-  if (MainWindow* window = MainWindow::Current()) window->RebuildPrizeList();
+std::optional<PrizeChanges> RebuildPrizeList() {
+  MainWindow* window = MainWindow::Current();
+  return window ? window->RebuildPrizeList() : std::nullopt;
 }
 
 void ShowQueryStatus(const Text& text) {

@@ -13,6 +13,7 @@
 #include "app/banner_image_win32.h"
 #include "app/gdi_handles_win32.h"
 #include "app/main_window_keys_win32.h"
+#include "app/newest_prize_rows.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -64,8 +65,9 @@ class MainWindow {
   void AppendToReportLog(const Text& text);
   // The whole text of the report log.
   Text ReportLogText() const;
-  // Refills the prize list from the whole report log, one row per line.
-  void RebuildPrizeList();
+  // Refills the prize list from the whole report log, one row per line, and
+  // tells what the newest query changed (prize_list_refresh_win32.h).
+  std::optional<PrizeChanges> RebuildPrizeList();
   // Puts the text into the query status over the banner.
   void ShowQueryStatus(const Text& text);
 
@@ -120,12 +122,13 @@ class MainWindow {
   IconHandle icon_;
   ControlAnnotations annotations_;  // the controls' names and live region, for screen readers
   KeyboardFocus focus_;
+  NewestPrizeRows newestRows_;  // the newest query's rows of the list and their marks
 };
 
 // The report log and the prize list for the prize query: they act on the
 // current main window and do nothing once it has been destroyed.
 void AppendToReportLog(const Text& text);
-void RebuildPrizeList();
+std::optional<PrizeChanges> RebuildPrizeList();
 void ShowQueryStatus(const Text& text);
 
 }  // namespace parvane

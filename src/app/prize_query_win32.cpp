@@ -1,7 +1,8 @@
 // The prize query: fetch the service's reply, cut the three values of every
 // prize out of it, append one report line per prize to the report log,
 // rebuild the prize list from the whole log, and tell in the query status
-// what the query is doing and then what it got.
+// what the query is doing and then what it got, and what changed since the
+// query before.
 #include "app/prize_query_win32.h"
 
 #include <windows.h>
@@ -54,8 +55,9 @@ void PrizeQuery() {
   Text joined;
   for (const Text& line : lines) joined += line;
   if (!joined.empty()) AppendToReportLog(joined);
-  RebuildPrizeList();
-  ShowQueryStatus(QueryOutcomeText(LocalClockTime(), OutcomeOfQuery(reply, responseHeaders, lines.size())));
+  const std::optional<PrizeChanges> changes = RebuildPrizeList();
+  ShowQueryStatus(
+      QueryOutcomeText(LocalClockTime(), OutcomeOfQuery(reply, responseHeaders, lines.size()), changes));
 }
 
 }  // namespace parvane

@@ -27,12 +27,25 @@ Text OutcomeWording(const QueryOutcome& outcome) {
   return texts::kStatusNoReply;
 }
 
+// "，K 项有变化" or "，无变化", then "，M 项不再出现" when prizes are gone.
+Text ChangesWording(const PrizeChanges& changes) {
+  Text wording = changes.marked.empty() ? Text(texts::kStatusUnchanged)
+                                        : JoinTexts(texts::kStatusListComma, std::to_string(changes.marked.size()),
+                                                    texts::kStatusChangedAfter);
+  if (changes.gone > 0) {
+    wording += JoinTexts(texts::kStatusListComma, std::to_string(changes.gone), texts::kStatusGoneAfter);
+  }
+  return wording;
+}
+
 }  // namespace
 
 Text QueryWaitingText(ClockTime startedAt) { return JoinTexts(ClockPrefix(startedAt), texts::kStatusWaiting); }
 
-Text QueryOutcomeText(ClockTime endedAt, const QueryOutcome& outcome) {
-  return JoinTexts(ClockPrefix(endedAt), OutcomeWording(outcome));
+Text QueryOutcomeText(ClockTime endedAt, const QueryOutcome& outcome, const std::optional<PrizeChanges>& changes) {
+  Text text = JoinTexts(ClockPrefix(endedAt), OutcomeWording(outcome));
+  if (outcome.kind == QueryOutcomeKind::kPrizes && changes) text += ChangesWording(*changes);
+  return text;
 }
 
 }  // namespace parvane

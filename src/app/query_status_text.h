@@ -2,6 +2,9 @@
 // The wording of the query status that the banner shows: the clock time the
 // query started (while it waits) or ended, then what it got.
 
+#include <optional>
+
+#include "app/prize_changes.h"
 #include "app/query_outcome.h"
 #include "text/values.h"
 
@@ -16,7 +19,10 @@ struct ClockTime {
 
 // "HH:MM:SS 正在查询…"
 Text QueryWaitingText(ClockTime startedAt);
-// "HH:MM:SS " and the outcome's wording, as GBK.
-Text QueryOutcomeText(ClockTime endedAt, const QueryOutcome& outcome);
+// "HH:MM:SS " and the outcome's wording, as GBK. A query that found prizes
+// and had an earlier query to compare with says what changed behind the
+// number of prizes; other outcomes leave changes unsaid.
+Text QueryOutcomeText(ClockTime endedAt, const QueryOutcome& outcome,
+                      const std::optional<PrizeChanges>& changes = std::nullopt);
 
 }  // namespace parvane

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/accessibility_win32.h"
-
+#include "app/gdi_handles_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -18,6 +18,33 @@ constexpr UINT kTextFormat = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX
 void DrawTextAt(HDC dc, const std::wstring& text, RECT box, int dx, int dy) {
   OffsetRect(&box, dx, dy);
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, kTextFormat);
+}
+
+int TextWidth(HDC dc, const std::wstring& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  return size.cx;
+}
+
+// For a text wider than room with the font selected into dc: the same font
+// with its characters condensed until the text fits, so that its start (the
+// clock time) is not cut off. Empty when the text fits as it is.
+FontHandle CondensedToFit(HDC dc, HFONT font, const std::wstring& text, int room) {
+  const int width = TextWidth(dc, text);
+  LOGFONTW shape{};
+  TEXTMETRICW metrics{};
+  if (width <= room || !GetObjectW(font, sizeof shape, &shape) || !GetTextMetricsW(dc, &metrics)) return {};
+  FontHandle condensed;
+  for (int charWidth = MulDiv(metrics.tmAveCharWidth, room, width); charWidth > 0; --charWidth) {
+    shape.lfWidth = charWidth;
+    SelectObject(dc, font);  // a font selected into a DC cannot be deleted
+    condensed.reset(CreateFontIndirectW(&shape));
+    if (!condensed) break;
+    SelectObject(dc, condensed.get());
+    if (TextWidth(dc, text) <= room) break;
+  }
+  SelectObject(dc, font);
+  return condensed;
 }
 
 }  // namespace
@@ -34,6 +61,9 @@ void DrawQueryStatus(HDC dc, const RECT& area, const RECT& banner, const Decoded
   // The box keeps one pixel free on the right so the edge is not cut off.
   RECT box = area;
   box.right -= 1;
+  // Room for the edge's pixel on the left too.
+  const FontHandle condensed = CondensedToFit(dc, font, wide, box.right - box.left - 1);
+  if (condensed) SelectObject(dc, condensed.get());
   SetTextColor(dc, kStatusEdge);
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
@@ -42,7 +72,7 @@ void DrawQueryStatus(HDC dc, const RECT& area, const RECT& banner, const Decoded
   }
   SetTextColor(dc, kStatusText);
   DrawTextAt(dc, wide, box, 0, 0);
-  RestoreDC(dc, saved);
+  RestoreDC(dc, saved);  // selects the font back out before the condensed one goes
 }
 
 void SetQueryStatusText(HWND status, const Text& text) {

@@ -2,8 +2,9 @@
 // The look of the query status that lies over the banner's lower right
 // part: the status control paints the piece of the banner artwork it covers,
 // so its text stands on the artwork, and draws the text light with a dark
-// edge so it reads on the artwork's dark red as on its black. For screen
-// readers it is a live region: each new text is announced.
+// edge so it reads on the artwork's dark red as on its black. A text longer
+// than the control is wide is drawn condensed to fit, its start kept. For
+// screen readers it is a live region: each new text is announced.
 
 #include <windows.h>
 

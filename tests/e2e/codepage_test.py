@@ -63,7 +63,7 @@ class CodePageTest(unittest.TestCase):
                 xdotool("key", "F5")
                 after = wait_for_rows(24)
                 self.assertEqual(after.rows, FIRST_BATCH + batch(1) + batch(2))
-                self.assertEqual(after.status, prizes(8))
+                self.assertEqual(after.status, prizes(8, 8))
 
                 # Ctrl+C on the first row.
                 click((left + 60, top + 30))

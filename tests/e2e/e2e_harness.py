@@ -108,8 +108,16 @@ NO_REPLY = "查询失败：无法连接服务器"
 TIMED_OUT = "查询失败：服务器 60 秒未答复"
 
 
-def prizes(n):
-    return "查询完成，%d 项奖品" % n
+def prizes(n, changed=None, gone=0):
+    """A query that found n prizes; against the query before it (None: there
+    was none), changed of its rows are changed or new and gone of that
+    query's prizes are missing."""
+    text = "查询完成，%d 项奖品" % n
+    if changed is not None:
+        text += "，%d 项有变化" % changed if changed else "，无变化"
+    if gone:
+        text += "，%d 项不再出现" % gone
+    return text
 
 
 def server_returned(status):

@@ -127,7 +127,7 @@ class FaultTest(unittest.TestCase):
         self.service.release()
         s = wait_for_rows(16)
         self.assertEqual(s.rows, batch(0) + batch(1))
-        self.assertEqual(wait_for_status(prizes(8)).rows, batch(0) + batch(1))
+        self.assertEqual(wait_for_status(prizes(8, 8)).rows, batch(0) + batch(1))
         self.close_cleanly()
 
     # ---- the fault matrix: a refresh meets the fault
@@ -171,7 +171,8 @@ class FaultTest(unittest.TestCase):
         self.assertEqual(s.rows[: len(expected)], expected)
         self.assertEqual(len(s.rows), len(expected) + 8)
         self.assertIsNotNone(batch_number(s.rows[len(expected):]), s.rows[len(expected):])
-        self.assertEqual(s.status, prizes(8))
+        # Every remaining quantity is lower than in the rows before.
+        self.assertEqual(s.status, prizes(8, 8))
         self.close_cleanly()
         return requests
 
@@ -189,17 +190,17 @@ class FaultTest(unittest.TestCase):
 
     def test_connection_closed_mid_body_keeps_the_prizes_that_arrived_whole(self):
         # The body ends after the third prize: those three are what arrived.
-        self.check_fault("cut", lambda request: batch(request.query)[:3], prizes(3))
+        self.check_fault("cut", lambda request: batch(request.query)[:3], prizes(3, 3, 5))
 
     def test_64_mib_body_is_read_to_its_end(self):
         # The prizes stand at the very end of 64 MiB.
-        self.check_fault("huge", lambda request: batch(request.query), prizes(8))
+        self.check_fault("huge", lambda request: batch(request.query), prizes(8, 8))
 
     def test_8_kib_of_headers_are_read_past(self):
-        self.check_fault("bigheaders", lambda request: batch(request.query), prizes(8))
+        self.check_fault("bigheaders", lambda request: batch(request.query), prizes(8, 8))
 
     def test_byte_1a_in_the_headers_is_read_past(self):
-        self.check_fault("ctrlz", lambda request: batch(request.query), prizes(8))
+        self.check_fault("ctrlz", lambda request: batch(request.query), prizes(8, 8))
 
     def test_redirect_loop_ends_after_ten_hops_and_adds_nothing(self):
         # The first request and ten redirects, then the query ends (long

@@ -2,17 +2,20 @@
 (tools/prize_service.py): the rows and the query status after start, the
 request on the wire, a refresh chosen from the popup menu or with F5 as a
 person would, Ctrl+C on the list, first replies that carry no prizes, the
-same rows on a Windows without VBScript, and a skin library beside the
+same rows on a Windows without VBScript, what a refresh changed (the newest
+rows in view, the changed ones marked), and a skin library beside the
 program that is not the program's own."""
 import os
+import re
 import shutil
 import subprocess
 import tempfile
 import unittest
+import urllib.request
 
 import e2e_harness
-from e2e_harness import (BINDING_FAILURE, ERROR_CAPTION, FIRST_BATCH, NO_PRIZES, NO_REPLY, NO_VBSCRIPT, SERVICE_PORT, VARIED_ROWS, Program, StandIn,
-                         batch, choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within,
+from e2e_harness import (BINDING_FAILURE, ERROR_CAPTION, FIRST_BATCH, NO_PRIZES, NO_REPLY, NO_VBSCRIPT, SERVICE_PORT,
+                         VARIED_ROWS, Program, StandIn, batch, choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within,
                          message_box, poll, prizes, refresh, server_returned, state, wait_for_rows, wait_shown,
                          xdotool)
 
@@ -31,6 +34,53 @@ BANNER_BOX = [8, 416, 8 + 616, 416 + 56]
 
 def log_of(rows):
     return "".join("%s %s %s\r\n" % row for row in rows)
+
+
+# The stand-in's "changed" reply against its first one: 蓝牙耳机's remaining
+# and 帆布袋's total changed, 电影票 gone, 游戏手柄 new (rows 1, 4 and 7).
+CHANGED_ROWS = [
+    ("智能手表", "50", "31"),
+    ("蓝牙耳机", "200", "139"),
+    ("Kindle 阅读器", "20", "7"),
+    ("保温杯", "500", "412"),
+    ("帆布袋", "900", "655"),
+    ("充电宝", "120", "66"),
+    ("机械键盘", "30", "12"),
+    ("游戏手柄", "40", "40"),
+]
+WHITE = (255, 255, 255)
+YELLOW = (255, 240, 150)
+
+
+def switch_stand_in(mode):
+    """Has the running stand-in answer the following queries in `mode`."""
+    url = "http://127.0.0.1:%d/stand-in/mode/%s" % (SERVICE_PORT, mode)
+    with urllib.request.urlopen(url, timeout=e2e_harness.scaled(15)) as answer:
+        assert answer.read().decode("ascii").strip() == "mode " + mode
+
+
+def row_backgrounds(s):
+    """{row: (r, g, b)} for each row the list's view holds whole, from a
+    screenshot of the display: the colour right of the name in the first
+    column and right of the number in the second."""
+    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=e2e_harness.ENV, check=True,
+                          capture_output=True, timeout=e2e_harness.scaled(30)).stdout
+    head = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+    width, pixels = int(head.group(1)), data[head.end():]
+
+    def at(x, y):
+        i = (y * width + x) * 3
+        return tuple(pixels[i:i + 3])
+
+    top, per_page, row_height = s.data["top"], s.data["per_page"], s.row_height
+    left, first_top = s.data["top_row"][0], s.data["top_row"][1]
+    spots = [left + s.columns[0] - 8, left + s.columns[0] + s.columns[1] - 6]
+    seen = {}
+    for row in range(top, min(top + per_page, s.count)):
+        y = first_top + (row - top) * row_height + row_height // 2
+        colours = {at(x, y) for x in spots}
+        seen[row] = colours.pop() if len(colours) == 1 else tuple(sorted(colours))
+    return seen
 
 
 class ProgramTest(unittest.TestCase):
@@ -129,7 +179,7 @@ class ProgramTest(unittest.TestCase):
                 xdotool("key", "F5")
                 s = wait_for_rows(8 * queries)
                 self.assertEqual(s.rows, sum((batch(query) for query in range(queries)), []))
-                self.assertEqual(s.status, prizes(8))
+                self.assertEqual(s.status, prizes(8, 8))
         self.assertEqual(len(service.requests()), 3)
         self.close_cleanly()
 
@@ -186,12 +236,66 @@ class ProgramTest(unittest.TestCase):
                         if mode == "normal":
                             s = refresh()
                             self.assertEqual(s.rows, batch(0) + batch(1))
-                            self.assertEqual(s.status, prizes(8))
+                            self.assertEqual(s.status, prizes(8, 8))
                         self.close_cleanly()
                     finally:
                         self.tearDown()
                         self.setUp()
 
+    # ---- what a refresh changed
+
+    def check_newest_in_view(self, s, first):
+        """The newest query's rows, first on, are all in the list's view."""
+        top, per_page = s.data["top"], s.data["per_page"]
+        self.assertTrue(top <= first and s.count <= top + per_page,
+                        "rows %d to %d, the view shows %d to %d" % (first, s.count - 1, top, top + per_page - 1))
+
+    def check_marks(self, marked):
+        """The picture of the list shows the rows in `marked` on yellow and
+        every other row in view on white (polled: the list paints after the
+        refresh has returned)."""
+        s = state()
+        expected = lambda seen: {row: YELLOW if row in marked else WHITE for row in seen}
+        seen = {}
+
+        def painted():
+            seen.clear()
+            seen.update(row_backgrounds(s))
+            return seen and seen == expected(seen)
+        try:
+            poll(painted, 15, what="the marks painted")
+        except AssertionError:
+            self.assertEqual(seen, expected(seen))
+        self.assertTrue(marked <= set(seen), "marked rows out of view: %s, in view: %s" % (marked, sorted(seen)))
+
+    def test_refresh_scrolls_to_the_newest_rows_and_marks_what_changed(self):
+        # The stand-in's normal reply lowers every remaining quantity at each
+        # query; here it gives its first reply every time until switched.
+        self.stand_in("--mode", "steady")
+        self.start_program()
+        wait_for_rows(8)
+        for queries in range(2, 7):
+            s = refresh()
+        self.assertEqual(s.rows, FIRST_BATCH * 6)
+        self.assertEqual(s.status, prizes(8, 0))
+
+        switch_stand_in("changed")
+        s = refresh()
+        self.assertEqual(s.rows, FIRST_BATCH * 6 + CHANGED_ROWS)
+        self.check_newest_in_view(s, 48)
+        self.check_marks({48 + 1, 48 + 4, 48 + 7})
+        self.assertEqual(s.status, prizes(8, 3, 1))
+        self.assertIn("3 项有变化", s.status)
+        self.assertIn("1 项不再出现", s.status)
+
+        # The same reply once more: nothing changed, nothing marked.
+        s = refresh()
+        self.assertEqual(s.count, 64)
+        self.check_newest_in_view(s, 56)
+        self.check_marks(set())
+        self.assertEqual(s.status, prizes(8, 0))
+        self.assertIn("无变化", s.status)
+        self.close_cleanly()
 
 # Wine keeps a file's DOS attributes in this extended attribute; 0x2 is hidden.
 DOS_ATTRIBUTES = "user.DOSATTRIB"

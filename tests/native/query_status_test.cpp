@@ -87,5 +87,39 @@ TEST(QueryStatusText, IsTheClockTimeThenTheGbkWording) {
   EXPECT_EQ(QueryWaitingText({0, 0, 0}).substr(0, 9), "00:00:00 ");
 }
 
+TEST(QueryStatusText, TellsWhatChangedBehindTheNumberOfPrizes) {
+  using enum QueryOutcomeKind;
+  const ClockTime at{14, 3, 11};
+  // 14:03:11 查询完成，5 项奖品，3 项有变化，1 项不再出现
+  EXPECT_EQ(QueryOutcomeText(at, {kPrizes, 5, ""}, PrizeChanges{{0, 2, 4}, 1}),
+            "14:03:11 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "5 \xCF\xEE\xBD\xB1\xC6\xB7"
+            "\xA3\xAC" "3 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF\xA3\xAC" "1 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6");
+
+  // What follows the outcome's own wording.
+  const std::string changed3 = "\xA3\xAC" "3 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF";              // ，3 项有变化
+  const std::string unchanged = "\xA3\xAC\xCE\xDE\xB1\xE4\xBB\xAF";                            // ，无变化
+  const std::string gone12 = "\xA3\xAC" "12 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";       // ，12 项不再出现
+  const QueryOutcome found{kPrizes, 5, ""};
+  const QueryOutcome none{kNoPrizes, 0, ""};
+  const QueryOutcome failed{kServerStatus, 0, "500"};
+  const struct {
+    const char* what;
+    const QueryOutcome* outcome;
+    std::optional<PrizeChanges> changes;
+    std::string after;
+  } cases[] = {
+      {"changed only", &found, PrizeChanges{{1, 2, 3}, 0}, changed3},
+      {"nothing changed", &found, PrizeChanges{}, unchanged},
+      {"nothing changed, some gone", &found, PrizeChanges{{}, 12}, unchanged + gone12},
+      {"no earlier query", &found, std::nullopt, ""},
+      // Only a query that found prizes says it; other outcomes keep their words.
+      {"no prizes", &none, PrizeChanges{{0}, 1}, ""},
+      {"server status", &failed, PrizeChanges{{0}, 1}, ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QueryOutcomeText(at, *c.outcome, c.changes), QueryOutcomeText(at, *c.outcome) + c.after) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace parvane

@@ -13,7 +13,9 @@
 //                          the list's focused row (screen coordinates);
 //                          for the display scale: the screen's size and DPI,
 //                          every control's place, the list's column widths
-//                          and row height, the caption text's width against
+//                          and row height, where the list is scrolled (its
+//                          top row, the rows its view holds, the top row's
+//                          place on the screen), the caption text's width against
 //                          the room its bar leaves it, the close button's
 //                          place, and the loading
 //                          window's client size while it shows
@@ -421,6 +423,31 @@ std::string LoadingJson() {
   return ",\"loading\":[" + std::to_string(client.right) + "," + std::to_string(client.bottom) + "]";
 }
 
+// A row's bounds (LVM_GETITEMRECT, LVIR_BOUNDS) in the list's client
+// coordinates; false when it cannot be read.
+bool RowBounds(HWND list, HANDLE process, int row, RECT& bounds) {
+  RemoteBlock block(process, sizeof(RECT));
+  bounds = {LVIR_BOUNDS, 0, 0, 0};
+  DWORD_PTR ok = 0;
+  return block.at() && WriteProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr) &&
+         SendMessageTimeoutW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(block.at()), SMTO_BLOCK,
+                             kMessageBoundMs, &ok) &&
+         ok && ReadProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr);
+}
+
+// Where the list is scrolled: its top row, how many rows its view holds
+// whole, and the top row's bounds on the screen (null without rows).
+std::string ListScrollJson(HWND list, HANDLE process, DWORD_PTR count) {
+  DWORD_PTR top = 0, perPage = 0;
+  SendMessageTimeoutW(list, LVM_GETTOPINDEX, 0, 0, SMTO_BLOCK, kMessageBoundMs, &top);
+  SendMessageTimeoutW(list, LVM_GETCOUNTPERPAGE, 0, 0, SMTO_BLOCK, kMessageBoundMs, &perPage);
+  std::string json = ",\"top\":" + std::to_string(top) + ",\"per_page\":" + std::to_string(perPage) + ",\"top_row\":";
+  RECT bounds{};
+  if (!process || count == 0 || !RowBounds(list, process, static_cast<int>(top), bounds)) return json + "null";
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&bounds), 2);
+  return json + RectJson(bounds);
+}
+
 // The list's column widths, and the height of its first row (0 without rows).
 std::string ListMeasuresJson(HWND list, HANDLE process, DWORD_PTR count) {
   std::string json = ",\"columns\":[";
@@ -432,18 +459,9 @@ std::string ListMeasuresJson(HWND list, HANDLE process, DWORD_PTR count) {
   }
   json += "]";
   long rowHeight = 0;
-  if (process && count > 0) {
-    RemoteBlock block(process, sizeof(RECT));
-    RECT bounds{LVIR_BOUNDS, 0, 0, 0};
-    DWORD_PTR ok = 0;
-    if (block.at() && WriteProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr) &&
-        SendMessageTimeoutW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(block.at()), SMTO_BLOCK,
-                            kMessageBoundMs, &ok) &&
-        ok && ReadProcessMemory(process, block.at(), &bounds, sizeof bounds, nullptr)) {
-      rowHeight = bounds.bottom - bounds.top;
-    }
-  }
-  return json + ",\"row_height\":" + std::to_string(rowHeight);
+  RECT bounds{};
+  if (process && count > 0 && RowBounds(list, process, 0, bounds)) rowHeight = bounds.bottom - bounds.top;
+  return json + ",\"row_height\":" + std::to_string(rowHeight) + ListScrollJson(list, process, count);
 }
 
 std::string Report(HWND window, const char* extra) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "test_support/pixel_canvas_win32.h"
 
 namespace parvane::testing_app {
 namespace {
@@ -20,36 +21,18 @@ struct ScreenShot {
   int width = 0;
   int height = 0;
   std::vector<DWORD> pixels;  // 0x00RRGGBB
-  COLORREF At(int x, int y) const {
-    const DWORD pixel = pixels[static_cast<size_t>(y) * width + x];
-    return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-  }
+  COLORREF At(int x, int y) const { return test::ColourOf(pixels[static_cast<size_t>(y) * width + x]); }
 };
 
 ScreenShot Capture(const RECT& area) {
   ScreenShot shot;
   shot.width = area.right - area.left;
   shot.height = area.bottom - area.top;
-  shot.pixels.resize(static_cast<size_t>(shot.width) * shot.height);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = shot.width;
-  info.bmiHeader.biHeight = -shot.height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const test::PixelCanvas canvas(shot.width, shot.height);
   const HDC screen = GetDC(nullptr);
-  const HDC memory = CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, shot.width, shot.height, screen, area.left, area.top, SRCCOPY);
-  GdiFlush();
-  std::memcpy(shot.pixels.data(), bits, shot.pixels.size() * sizeof(DWORD));
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  BitBlt(canvas.dc(), 0, 0, shot.width, shot.height, screen, area.left, area.top, SRCCOPY);
   ReleaseDC(nullptr, screen);
+  shot.pixels = canvas.Pixels();
   return shot;
 }
 
@@ -140,6 +123,24 @@ TEST_F(MainWindowTest, QueryStatusIsDrawnLightWithADarkEdgeOnTheArtwork) {
     for (int x = 0; x < shot.width / 4; ++x) lightInLeftQuarter += IsLight(shot.At(x, y)) ? 1 : 0;
   }
   EXPECT_EQ(lightInLeftQuarter, 0);
+}
+
+TEST_F(MainWindowTest, AStatusLongerThanItsRoomIsCondensedAndKeepsItsClockTime) {
+  ShowAndPaint(hwnd_);
+  const HWND status = Control(kQueryStatusId);
+  // HH:MM:SS 查询完成，18 项奖品，13 项有变化，11 项不再出现: wider than the control.
+  const std::string wording =
+      " \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "18 \xCF\xEE\xBD\xB1\xC6\xB7\xA3\xAC"
+      "13 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF\xA3\xAC" "11 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
+  std::vector<std::vector<DWORD>> shots;
+  for (const char* clock : {"14:03:11", "23:58:47"}) {
+    ShowQueryStatus(clock + wording);
+    UpdateWindow(status);
+    DrainMessages();
+    shots.push_back(CaptureClient(status).pixels);
+  }
+  // Cut off on the left, both would show the same wording and nothing of the clock.
+  EXPECT_NE(shots[0], shots[1]) << "the clock time is not in view";
 }
 
 TEST_F(MainWindowTest, ShownWindowIsSavedAsAScreenshot) {

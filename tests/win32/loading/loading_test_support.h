@@ -5,6 +5,7 @@
 
 // winsock2.h (through the fixture client) must come before windows.h.
 #include "test_support/http_fixture_client_win32.h"
+#include "test_support/pixel_canvas_win32.h"
 #include "test_support/time_scale_win32.h"
 
 #include <windows.h>
@@ -52,28 +53,11 @@ inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 10
 inline std::vector<DWORD> ClientPixels(HWND window) {
   RECT client{};
   GetClientRect(window, &client);
-  const int width = client.right;
-  const int height = client.bottom;
-  std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  const test::PixelCanvas canvas(client.right, client.bottom);
   const HDC source = GetDC(window);
-  const HDC memory = CreateCompatibleDC(source);
-  void* bits = nullptr;
-  const HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  const HGDIOBJ previous = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
-  GdiFlush();
-  if (bits) std::memcpy(pixels.data(), bits, pixels.size() * sizeof(DWORD));
-  SelectObject(memory, previous);
-  DeleteObject(bitmap);
-  DeleteDC(memory);
+  BitBlt(canvas.dc(), 0, 0, client.right, client.bottom, source, 0, 0, SRCCOPY);
   ReleaseDC(window, source);
+  std::vector<DWORD> pixels = canvas.Pixels();
   for (DWORD& pixel : pixels) pixel &= 0x00FFFFFF;
   return pixels;
 }

@@ -1,0 +1,19 @@
+#pragma once
+// The marks on the prize list: the rows the newest query changed or added
+// are drawn on light yellow instead of white, their text still red. Every
+// other row, the selection and the focus are drawn as the list draws them.
+
+#include <windows.h>
+
+#include "app/newest_prize_rows.h"
+
+namespace parvane {
+
+// The light yellow behind a marked row's cells.
+inline constexpr COLORREF kMarkedRowColour = RGB(255, 240, 150);
+
+// The list's NM_CUSTOMDRAW notice, as its parent gets it in WM_NOTIFY; the
+// result is the parent's answer to it.
+LRESULT DrawPrizeListMarks(const NMHDR& notice, const NewestPrizeRows& newest);
+
+}  // namespace parvane
