@@ -6,7 +6,6 @@ same rows on a Windows without VBScript, what a refresh changed (the newest
 rows in view, the changed ones marked), and a skin library beside the
 program that is not the program's own."""
 import os
-import re
 import shutil
 import subprocess
 import tempfile
@@ -60,25 +59,18 @@ def switch_stand_in(mode):
 
 
 def row_backgrounds(s):
-    """{row: (r, g, b)} for each row the list's view holds whole, from a
-    screenshot of the display: the colour right of the name in the first
-    column and right of the number in the second."""
-    data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=e2e_harness.ENV, check=True,
-                          capture_output=True, timeout=e2e_harness.scaled(30)).stdout
-    head = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
-    width, pixels = int(head.group(1)), data[head.end():]
-
-    def at(x, y):
-        i = (y * width + x) * 3
-        return tuple(pixels[i:i + 3])
-
+    """{row: (r, g, b)} for each row the list's view holds whole, as the
+    display shows it (read by the probe): the colour right of the name in the
+    first column and right of the number in the second."""
     top, per_page, row_height = s.data["top"], s.data["per_page"], s.row_height
     left, first_top = s.data["top_row"][0], s.data["top_row"][1]
     spots = [left + s.columns[0] - 8, left + s.columns[0] + s.columns[1] - 6]
+    rows = list(range(top, min(top + per_page, s.count)))
+    places = [(x, first_top + (row - top) * row_height + row_height // 2) for row in rows for x in spots]
+    pixels = e2e_harness.probe("pixels", *[str(v) for place in places for v in place]).data["pixels"]
     seen = {}
-    for row in range(top, min(top + per_page, s.count)):
-        y = first_top + (row - top) * row_height + row_height // 2
-        colours = {at(x, y) for x in spots}
+    for n, row in enumerate(rows):
+        colours = {tuple(pixel) for pixel in pixels[n * len(spots):(n + 1) * len(spots)]}
         seen[row] = colours.pop() if len(colours) == 1 else tuple(sorted(colours))
     return seen
 
@@ -310,7 +302,12 @@ class ForeignSkinLibraryTest(unittest.TestCase):
     def setUp(self):
         self.program = None
         self.service = StandIn()
-        self.folder = tempfile.mkdtemp(prefix="foreign-library-", dir=e2e_harness.WORK)
+        # On the machine's own disk: the emulated machine's shared folder (9p)
+        # keeps no immutable flag, /var/tmp (the guest's ext4 disk there) does.
+        self.folder = tempfile.mkdtemp(prefix="foreign-library-",
+                                       dir="/var/tmp" if os.path.isdir("/var/tmp") else e2e_harness.WORK)
+        # A cleanup, so that it runs after the one that makes the file changeable again.
+        self.addCleanup(shutil.rmtree, self.folder, True)
         self.exe = os.path.join(self.folder, "parvane.exe")
         shutil.copyfile(e2e_harness.EXE, self.exe)
         self.library = os.path.join(self.folder, "SkinH_EL.dll")
@@ -328,7 +325,6 @@ class ForeignSkinLibraryTest(unittest.TestCase):
         if self.program:
             self.program.kill()
         self.service.stop()
-        shutil.rmtree(self.folder, ignore_errors=True)
 
     def foreign_log(self):
         if not os.path.exists(self.log):

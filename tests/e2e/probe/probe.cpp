@@ -34,6 +34,8 @@
 //                          events or MS milliseconds and reports each
 //                          event's control id, object and child ids and the
 //                          control's text when the event came
+//   probe pixels X Y [X Y ...]
+//                          the colours of the screen at those places
 //   probe start TEMP EXE   runs the program EXE in its own folder with TEMP
 //                          and TMP naming the folder TEMP (Wine takes them
 //                          from its registry, not from the Unix side), and
@@ -598,6 +600,22 @@ int ListenForLiveRegions(HWND window, const char* ready, DWORD bound, int count)
   return 0;
 }
 
+// The colours of the screen at the given places (screen coordinates), as a
+// person sees them: read from the display, whatever window lies there.
+std::string PixelReport(int count, char** places) {
+  const HDC screen = GetDC(nullptr);
+  std::string report = "{\"pixels\":[";
+  for (int i = 0; i + 1 < count; i += 2) {
+    const COLORREF colour = GetPixel(screen, std::atoi(places[i]), std::atoi(places[i + 1]));
+    char item[48];
+    std::snprintf(item, sizeof item, "%s[%d,%d,%d]", i ? "," : "", GetRValue(colour), GetGValue(colour),
+                  GetBValue(colour));
+    report += item;
+  }
+  ReleaseDC(nullptr, screen);
+  return report + "]}";
+}
+
 // Both paths come from the wide command line: a folder of any name.
 int StartProgram() {
   int count = 0;
@@ -649,6 +667,10 @@ int main(int argc, char** argv) {
     return handled ? 0 : 3;
   }
   if (command == "start") return StartProgram();
+  if (command == "pixels") {
+    std::printf("%s\n", PixelReport(argc - 2, argv + 2).c_str());
+    return 0;
+  }
   if (command == "box") {
     std::printf("%s\n", BoxReport(argc > 2 && std::strcmp(argv[2], "press") == 0).c_str());
     return 0;
@@ -667,6 +689,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: probe [state | refresh [ms] | close | box [press] | live-regions READY MS COUNT | "
-               "start TEMP EXE]\n");
+               "pixels X Y... | start TEMP EXE]\n");
   return 2;
 }
