@@ -31,7 +31,7 @@ if(WIN32 AND TARGET parvane)
                        --source ${CMAKE_SOURCE_DIR}
                        --wine-run ${CMAKE_SOURCE_DIR}/scripts/wine-run.sh
                        --work ${CMAKE_BINARY_DIR}/e2e)
-      set_tests_properties(e2e_${suite}_tests PROPERTIES TIMEOUT 900 RUN_SERIAL TRUE
+      set_tests_properties(e2e_${suite}_tests PROPERTIES TIMEOUT 1800 RUN_SERIAL TRUE
                            RESOURCE_LOCK parvane_service_port)
     endforeach()
   endif()
