@@ -119,7 +119,8 @@ class KeyboardTest(unittest.TestCase):
         heard = listener.events()
         self.assertEqual([(id, obj, child) for id, obj, child, _ in heard],
                          [(QUERY_STATUS_ID, OBJID_CLIENT, CHILDID_SELF)] * 2)
-        self.assertEqual([wording(text) for *_, text in heard], [WAITING, prizes(8)])
+        # The stand-in lowers every remaining quantity at each query: all 8 rows changed.
+        self.assertEqual([wording(text) for *_, text in heard], [WAITING, prizes(8, 8)])
         self.assertEqual(wait_for_rows(16).rows, FIRST_BATCH + batch(1))
         self.assertEqual(self.program.close_and_wait(30), 0)
 
