@@ -7,6 +7,7 @@ close button works where the system's metrics at that scale put it.
 The prefix goes back to 96 DPI after each test."""
 import unittest
 
+import e2e_harness
 from e2e_harness import (FIRST_BATCH, Program, StandIn, batch, choose_refresh_from_menu, click, poll, set_dpi,
                          state, wait_for_rows, wait_shown)
 
@@ -58,8 +59,10 @@ class DisplayScaleTest(unittest.TestCase):
 
     def run_at(self, dpi):
         set_dpi(dpi)
-        # Slow replies, so the loading window shows while the list fills.
-        self.service = StandIn("--delay", "4")
+        # Slow replies, so the loading window shows while the list fills; on a
+        # slower machine for longer, so the probe (a Wine start of its own
+        # each time) still finds it there.
+        self.service = StandIn("--delay", "%g" % e2e_harness.scaled(4))
         self.program = Program()
         loading = poll(lambda: (lambda s: s if s.found and s.loading else None)(state()), 30,
                        what="the loading window")
