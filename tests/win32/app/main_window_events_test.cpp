@@ -12,6 +12,7 @@
 #include "app/menu_definition.h"
 #include "app/run_directory_win32.h"
 #include "main_window_fixture.h"
+#include "test_support/wait_until_win32.h"
 
 namespace parvane::testing_app {
 namespace {
@@ -121,8 +122,15 @@ class PopupMenuTest : public ShownMainWindowTest {
   // Shift+F10 (true) or the context-menu key on the list, pressed as input
   // of the keyboard: the system turns either into WM_CONTEXTMENU for the
   // control with the focus.
+  // The input goes to the foreground window's thread and arrives some time
+  // after SendInput returns: the window is made the foreground first, and
+  // the messages are handed on until the query ran or the bound passed.
   void PressMenuKeyOnList(bool shiftF10) {
-    SetFocus(Control(kPrizeListId));
+    const HWND list = Control(kPrizeListId);
+    SetForegroundWindow(hwnd_);
+    SetFocus(list);
+    ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == hwnd_ && GetFocus() == list; }, 5000))
+        << "the window did not become the foreground one";
     std::vector<INPUT> keys;
     auto key = [&keys](WORD code, bool up) {
       INPUT input{};
@@ -136,9 +144,9 @@ class PopupMenuTest : public ShownMainWindowTest {
     } else {
       key(VK_APPS, false), key(VK_APPS, true);
     }
-    const UINT_PTR timer = SetTimer(nullptr, 0, 5000, GiveUpOnMenu);
+    const UINT_PTR timer = SetTimer(nullptr, 0, ScaledMs(5000), GiveUpOnMenu);
     ASSERT_EQ(SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)), keys.size());
-    DrainMessages();
+    test::PumpUntil([] { return !Events().empty(); }, 6000);
     KillTimer(nullptr, timer);
     DrainMessages();
   }

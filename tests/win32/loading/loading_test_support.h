@@ -6,7 +6,7 @@
 // winsock2.h (through the fixture client) must come before windows.h.
 #include "test_support/http_fixture_client_win32.h"
 #include "test_support/pixel_canvas_win32.h"
-#include "test_support/time_scale_win32.h"
+#include "test_support/wait_until_win32.h"
 
 #include <windows.h>
 #include <tlhelp32.h>
@@ -25,27 +25,11 @@ namespace parvane::loadingtest {
 inline constexpr char kLoadingClass[] = "CometLoadDialog";
 inline constexpr char kNoticeClass[] = "ParvaneLoadingNotice";
 
-// Polls condition every few milliseconds until it holds or boundMs passed.
-inline bool PollUntil(const std::function<bool()>& condition, DWORD boundMs = 10000) {
-  boundMs = parvane::ScaledMs(boundMs);
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > boundMs) return false;
-    Sleep(5);
-  }
-  return true;
-}
+using test::PollUntil;
 
-// The same, dispatching this thread's messages between looks.
+// Waits for condition, handing on this thread's messages the program's way.
 inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 10000) {
-  boundMs = parvane::ScaledMs(boundMs);
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > boundMs) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
-    ProcessEvents();
-  }
-  return true;
+  return test::PumpUntil(condition, boundMs, ProcessEvents);
 }
 
 // The client area of a window as 32-bit pixels (0x00RRGGBB), read through

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "skin/skin_data_win32.h"
-#include "test_support/time_scale_win32.h"
 
 namespace parvane::test {
 
@@ -287,26 +286,6 @@ int LoadedSkinLibrary::AttachColours(const SkinColours& colours, const char* nam
 
 // ---- windows
 
-void PumpPending() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
-}
-
-bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
-  timeoutMs = parvane::ScaledMs(timeoutMs);
-  const DWORD start = GetTickCount();
-  for (;;) {
-    PumpPending();
-    if (condition()) return true;
-    const DWORD elapsed = GetTickCount() - start;
-    if (elapsed >= timeoutMs) return false;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, std::min<DWORD>(timeoutMs - elapsed, 20), QS_ALLINPUT);
-  }
-}
-
 namespace {
 
 const char kTestWindowClass[] = "ParvaneSkinTestWindow";
@@ -334,13 +313,13 @@ TestWindow::TestWindow(DWORD style, HMENU menu, int x, int y) {
   SetForegroundWindow(hwnd_);
   SetActiveWindow(hwnd_);
   UpdateWindow(hwnd_);
-  PumpPending();
+  DispatchQueued();
 }
 
 TestWindow::~TestWindow() {
   if (hwnd_) DestroyWindow(hwnd_);
   if (answerBrush_) DeleteObject(answerBrush_);
-  PumpPending();
+  DispatchQueued();
 }
 
 HWND TestWindow::AddControl(const char* className, const char* text, DWORD style, RECT r) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "test_support/wait_until_win32.h"
 #include "text/values.h"
 
 namespace parvane::test {
@@ -130,10 +131,6 @@ class LoadedSkinLibrary {
 
 // ---- windows
 
-// Dispatches this thread's messages until condition holds or timeoutMs
-// passes, waiting for new messages in between; returns the condition's value.
-bool PumpUntil(const std::function<bool()>& condition, DWORD timeoutMs);
-void PumpPending();
 
 // A shown top-level window of a test class whose background is the system
 // face colour. It records WM_COMMAND notifications and, when given a

@@ -5,7 +5,7 @@
 
 // winsock2.h (through the fixture client) must come before windows.h.
 #include "test_support/http_fixture_client_win32.h"
-#include "test_support/time_scale_win32.h"
+#include "test_support/wait_until_win32.h"
 
 #include <windows.h>
 
@@ -51,16 +51,7 @@ inline std::string BodyOf(const std::string& raw) {
   return end == std::string::npos ? std::string() : raw.substr(end + 4);
 }
 
-// Polls condition every few milliseconds until it holds or boundMs passed.
-inline bool PollUntil(const std::function<bool()>& condition, DWORD boundMs = 15000) {
-  boundMs = parvane::ScaledMs(boundMs);
-  const DWORD start = GetTickCount();
-  while (!condition()) {
-    if (GetTickCount() - start > boundMs) return false;
-    Sleep(5);
-  }
-  return true;
-}
+using test::PollUntil;
 
 // A message-only window that runs a handler for each WM_APP posted to it.
 class HandlerWindow {
