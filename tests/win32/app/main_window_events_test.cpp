@@ -121,9 +121,8 @@ class PopupMenuTest : public ShownMainWindowTest {
 
   // Shift+F10 (true) or the context-menu key on the list, pressed as input
   // of the keyboard: the system turns either into WM_CONTEXTMENU for the
-  // control with the focus.
-  // The input goes to the foreground window's thread and arrives some time
-  // after SendInput returns: the window is made the foreground first, and
+  // control with the focus. The input goes to the foreground window and
+  // arrives after SendInput returns, so the window is put in front first and
   // the messages are handed on until the query ran or the bound passed.
   void PressMenuKeyOnList(bool shiftF10) {
     const HWND list = Control(kPrizeListId);

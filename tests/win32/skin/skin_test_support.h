@@ -7,7 +7,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -130,7 +129,6 @@ class LoadedSkinLibrary {
 };
 
 // ---- windows
-
 
 // A shown top-level window of a test class whose background is the system
 // face colour. It records WM_COMMAND notifications and, when given a
