@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/menu_definition.h"
+#include "list/menu_definition.h"
 #include "watched_process_win32.h"
 
 namespace parvane::bench {

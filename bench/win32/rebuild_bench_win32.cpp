@@ -7,8 +7,8 @@
 #include <commctrl.h>
 
 #include "app/main_window_win32.h"
-#include "app/prize_rows.h"
 #include "dispatch_pending_win32.h"
+#include "list/prize_rows.h"
 #include "paired_timing_win32.h"
 
 namespace parvane::bench {

@@ -5,8 +5,8 @@
 
 #include "anim/anim_texts.h"
 #include "anim/loading_window_win32.h"
-#include "app/display_dpi_win32.h"
-#include "app/display_scale.h"
+#include "system/display_dpi_win32.h"
+#include "system/display_scale.h"
 #include "text/bound_entry_win32.h"
 #include "text/platform_text_win32.h"
 

@@ -13,7 +13,7 @@
 // on the window's own thread.
 //
 // Its figures are given for 96 DPI and drawn at the window's DPI
-// (app/display_scale.h), the animation enlarged with a smooth filter.
+// (system/display_scale.h), the animation enlarged with a smooth filter.
 
 #include <windows.h>
 
@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "anim/loading_animation_win32.h"
-#include "app/gdi_handles_win32.h"
+#include "system/gdi_handles_win32.h"
 
 namespace parvane {
 

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
-#include "app/gdi_handles_win32.h"
 #include "app/main_window_win32.h"
-#include "app/menu_definition.h"
+#include "list/menu_definition.h"
+#include "system/gdi_handles_win32.h"
 
 namespace parvane {
 

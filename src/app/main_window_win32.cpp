@@ -12,17 +12,12 @@
 #include "app/app_resources.h"
 #include "app/app_texts.h"
 #include "app/banner_image_win32.h"
-#include "app/clipboard_win32.h"
-#include "app/copied_rows.h"
-#include "app/display_dpi_win32.h"
-#include "app/display_scale.h"
-#include "app/list_popup_menu_win32.h"
-#include "app/menu_definition.h"
-#include "app/prize_list_marks_win32.h"
-#include "app/prize_list_refresh_win32.h"
-#include "app/prize_list_win32.h"
 #include "app/query_status_view_win32.h"
 #include "app/report_log_win32.h"
+#include "list/list_texts.h"
+#include "list/menu_definition.h"
+#include "system/display_dpi_win32.h"
+#include "system/display_scale.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -58,8 +53,7 @@ struct ControlLayout {
 
 constexpr ControlLayout kControls[] = {
     // The list shows no window text: its text is its name for screen readers.
-    {kPrizeListId, WC_LISTVIEWW, texts::kPrizeListName,
-     WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL, 0, 8, 8, 616, 384},
+    {kPrizeListId, WC_LISTVIEWW, texts::kPrizeListName, kPrizeListStyle, 0, 8, 8, 616, 384},
     {kSiteLabelLeftId, L"STATIC", texts::kSiteLabelLeft, SS_LEFT | SS_CENTERIMAGE, 0, 8, 392, 128, 24},
     {kSiteAddressBoxId, L"EDIT", texts::kSiteAddress, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, 136, 392,
      384, 24},
@@ -209,10 +203,8 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
       focus_.OnWindowFocused(hwnd_);
       return 0;
-    case WM_CONTEXTMENU:  // a right-click's menu opened at NM_RCLICK: only the keyboard's opens one here
-      if (!IsListMenuKey(prizeList_, wParam, lParam)) return DefWindowProcW(hwnd_, message, wParam, lParam);
-      ShowListPopupMenu(hwnd_, PopupPlaceForKeys(prizeList_, dpi_));
-      return 0;
+    case WM_CONTEXTMENU:
+      return prizeList_.OnContextMenu(wParam, lParam, dpi_) ? 0 : DefWindowProcW(hwnd_, message, wParam, lParam);
     default:
       return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
@@ -244,7 +236,7 @@ bool MainWindow::CreateControls() {
                                          reinterpret_cast<HMENU>(layout.id), instance, nullptr);
     if (!control) return false;
   }
-  prizeList_ = GetDlgItem(hwnd_, kPrizeListId);
+  prizeList_.Attach(GetDlgItem(hwnd_, kPrizeListId));
   siteLabelLeft_ = GetDlgItem(hwnd_, kSiteLabelLeftId);
   siteAddressBox_ = GetDlgItem(hwnd_, kSiteAddressBoxId);
   siteLabelRight_ = GetDlgItem(hwnd_, kSiteLabelRightId);
@@ -253,9 +245,8 @@ bool MainWindow::CreateControls() {
   queryButton_ = GetDlgItem(hwnd_, kQueryButtonId);
   queryStatus_ = GetDlgItem(hwnd_, kQueryStatusId);
 
-  ::parvane::SetUpPrizeList(prizeList_);
   SetUpReportLog(reportLog_);
-  annotations_.SetName(prizeList_, texts::kPrizeListName);
+  annotations_.SetName(prizeList_.hwnd(), texts::kPrizeListName);
   annotations_.SetName(siteAddressBox_, texts::kSiteLabelLeft);  // the label beside it
   annotations_.SetPoliteLiveRegion(queryStatus_);
   LayOutControls();
@@ -272,7 +263,7 @@ void MainWindow::LayOutControls() {
   FontHandle addressFont = CreateSimSun(Scaled(kAddressFontHeight));
   FontHandle guiFont = DefaultGuiFontAt(dpi_);
   const HGDIOBJ gui = guiFont ? static_cast<HGDIOBJ>(guiFont.get()) : GetStockObject(DEFAULT_GUI_FONT);
-  SetFont(prizeList_, gui);
+  SetFont(prizeList_.hwnd(), gui);
   SetFont(siteLabelLeft_, labelFont.get());
   SetFont(siteLabelRight_, labelFont.get());
   SetFont(siteAddressBox_, addressFont.get());
@@ -289,7 +280,7 @@ void MainWindow::LayOutControls() {
     SetWindowPos(GetDlgItem(hwnd_, layout.id), nullptr, place.left, place.top, place.right - place.left,
                  place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  ScalePrizeColumns(prizeList_, dpi_);
+  prizeList_.ScaleColumns(dpi_);
 }
 
 void MainWindow::SetUpIcon() {
@@ -326,19 +317,7 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
 }
 
 LRESULT MainWindow::OnNotify(const NMHDR& header) {
-  if (header.hwndFrom != prizeList_) return 0;
-  if (header.code == static_cast<UINT>(NM_RCLICK)) {
-    OnPrizeListRightClick();
-  } else if (header.code == static_cast<UINT>(LVN_KEYDOWN)) {
-    OnPrizeListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
-  } else if (header.code == static_cast<UINT>(NM_CUSTOMDRAW)) {
-    return DrawPrizeListMarks(header, newestRows_);
-  } else if (header.code == static_cast<UINT>(LVN_DELETEALLITEMS)) {
-    // Nothing is kept per row, so the list need not report each row it
-    // deletes: without this, emptying a long list sends one notice per row.
-    return TRUE;
-  }
-  return 0;
+  return header.hwndFrom == prizeList_.hwnd() ? prizeList_.OnNotify(header, dpi_) : 0;
 }
 
 LRESULT MainWindow::OnControlColorStatic(HDC dc, HWND control) {
@@ -387,22 +366,6 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
-void MainWindow::OnPrizeListRightClick() { ShowListPopupMenu(hwnd_, PopupPlaceAtCursor(dpi_)); }
-
-void MainWindow::OnPrizeListKeyDown(WORD key) {
-  const bool control = GetKeyState(VK_CONTROL) < 0;
-  if (control && key == 'C') OnPrizeListCopy();
-}
-
-void MainWindow::OnPrizeListCopy() {
-  std::vector<TextArray> rows;
-  for (int item = ListView_GetNextItem(prizeList_, -1, LVNI_SELECTED); item >= 0;
-       item = ListView_GetNextItem(prizeList_, item, LVNI_SELECTED)) {
-    rows.push_back(PrizeListItemTexts(prizeList_, item));
-  }
-  if (!rows.empty()) PutTextOnClipboard(hwnd_, CopiedRowsText(rows));
-}
-
 void MainWindow::OnRefreshSelected() {
   if (actions_.prizeQuery) actions_.prizeQuery();
 }
@@ -418,7 +381,7 @@ void MainWindow::AppendToReportLog(const Text& text) { ::parvane::AppendToReport
 Text MainWindow::ReportLogText() const { return ::parvane::ReportLogText(reportLog_); }
 
 std::optional<PrizeChanges> MainWindow::RebuildPrizeList() {
-  return RefreshPrizeList(prizeList_, ReportLogText(), newestRows_);
+  return prizeList_.Refresh(ReportLogText());
 }
 
 // Painted with the next paint messages, which the fetch's wait dispatches too.

@@ -11,9 +11,9 @@
 
 #include "app/accessibility_win32.h"
 #include "app/banner_image_win32.h"
-#include "app/gdi_handles_win32.h"
 #include "app/main_window_keys_win32.h"
-#include "app/newest_prize_rows.h"
+#include "list/prize_list_win32.h"
+#include "system/gdi_handles_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -65,8 +65,8 @@ class MainWindow {
   void AppendToReportLog(const Text& text);
   // The whole text of the report log.
   Text ReportLogText() const;
-  // Refills the prize list from the whole report log, one row per line, and
-  // tells what the newest query changed (prize_list_refresh_win32.h).
+  // Brings the prize list up to the whole report log, one row per line, and
+  // tells what the newest query changed (list/prize_list_refresh_win32.h).
   std::optional<PrizeChanges> RebuildPrizeList();
   // Puts the text into the query status over the banner.
   void ShowQueryStatus(const Text& text);
@@ -88,9 +88,6 @@ class MainWindow {
   void OnDrawItem(const DRAWITEMSTRUCT& item);
   void OnDpiChanged(int dpi, const RECT& suggested);
 
-  void OnPrizeListRightClick();
-  void OnPrizeListKeyDown(WORD key);
-  void OnPrizeListCopy();
   void OnRefreshSelected();
   void OnQueryButtonClicked();
 
@@ -104,7 +101,6 @@ class MainWindow {
   MainWindowActions actions_;
   bool ownsItself_ = false;  // set once creation succeeded: WM_NCDESTROY then deletes the object
   HWND hwnd_ = nullptr;
-  HWND prizeList_ = nullptr;
   HWND siteLabelLeft_ = nullptr;
   HWND siteAddressBox_ = nullptr;
   HWND siteLabelRight_ = nullptr;
@@ -122,7 +118,7 @@ class MainWindow {
   IconHandle icon_;
   ControlAnnotations annotations_;  // the controls' names and live region, for screen readers
   KeyboardFocus focus_;
-  NewestPrizeRows newestRows_;  // the newest query's rows of the list and their marks
+  PrizeList prizeList_;  // the list control and the rows it shows
 };
 
 // The report log and the prize list for the prize query: they act on the

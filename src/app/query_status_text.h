@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/prize_changes.h"
 #include "app/query_outcome.h"
+#include "list/prize_changes.h"
 #include "text/values.h"
 
 namespace parvane {

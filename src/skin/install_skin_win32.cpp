@@ -1,12 +1,12 @@
 // The skin installation's four steps.
 #include "skin/install_skin_win32.h"
 
-#include "app/run_directory_win32.h"
 #include "skin/file_access_win32.h"
 #include "skin/skin_attach_win32.h"
 #include "skin/skin_data_win32.h"
 #include "skin/skin_paths.h"
 #include "skin/special_folder_win32.h"
+#include "system/run_directory_win32.h"
 
 namespace parvane {
 

@@ -1,6 +1,6 @@
 // The display scale's one function, and the smooth resampling of pictures
 // drawn larger or smaller than their pixels.
-#include "app/display_scale.h"
+#include "system/display_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The main window's menu definition and the entries its popup is built from.
-#include "app/menu_definition.h"
+#include "list/menu_definition.h"
 
 #include <gtest/gtest.h>
 

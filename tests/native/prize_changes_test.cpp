@@ -1,15 +1,15 @@
 // What changed from one query's prizes to the next: rows paired by name and
 // occurrence, compared by their report lines' values; and the newest query's
 // rows and marks from one rebuild of the list to the next.
-#include "app/prize_changes.h"
+#include "list/prize_changes.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/newest_prize_rows.h"
-#include "app/prize_rows.h"
 #include "app/report_lines.h"
+#include "list/newest_prize_rows.h"
+#include "list/prize_rows.h"
 
 namespace parvane {
 namespace {

@@ -1,10 +1,10 @@
 // Report log lines to prize list rows, including names that hold spaces, and
 // rows back to the text that copying them puts on the clipboard.
-#include "app/prize_rows.h"
+#include "list/prize_rows.h"
 
 #include <gtest/gtest.h>
 
-#include "app/copied_rows.h"
+#include "list/copied_rows.h"
 
 namespace parvane {
 namespace {

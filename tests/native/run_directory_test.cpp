@@ -1,5 +1,5 @@
 // The run directory's cut of the program file path.
-#include "app/run_directory.h"
+#include "system/run_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,10 @@
 
 #include <vector>
 
-#include "app/menu_definition.h"
 #include "app/prize_texts.h"
 #include "app/service_address.h"
 #include "bare_regex_win32.h"
+#include "list/menu_definition.h"
 #include "plain_get_win32.h"
 
 #include "reference_window_class_win32.h"

@@ -68,7 +68,7 @@
 #include <vector>
 
 #include "app/main_window_win32.h"
-#include "app/menu_definition.h"
+#include "list/menu_definition.h"
 
 namespace {
 

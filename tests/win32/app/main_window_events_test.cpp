@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "app/menu_definition.h"
-#include "app/run_directory_win32.h"
+#include "list/menu_definition.h"
 #include "main_window_fixture.h"
+#include "system/run_directory_win32.h"
 #include "test_support/wait_until_win32.h"
 
 namespace parvane::testing_app {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/prize_changes.h"
+#include "list/prize_changes.h"
 #include "main_window_fixture.h"
 #include "test_support/pixel_canvas_win32.h"
 

@@ -111,6 +111,15 @@ TEST_F(MainWindowTest, CtrlCOnTheListCopiesTheSelectedRowAsGbkAndUnicodeText) {
             std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t)));
 }
 
+TEST_F(MainWindowTest, CtrlCCopiesEveryColumnOfAShortRow) {
+  AppendToReportLog("Cup\r\n");
+  RebuildPrizeList();
+  const HWND list = Control(kPrizeListId);
+  ListView_SetItemState(list, 0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  SendKey(list, 'C', true);
+  EXPECT_EQ(ClipboardBytes(CF_TEXT, 1), "Cup\t\t");
+}
+
 TEST_F(MainWindowTest, CtrlCWithNoRowSelectedLeavesTheClipboardAlone) {
   AppendToReportLog("Cup 10 3\r\n");
   RebuildPrizeList();

@@ -120,6 +120,60 @@ TEST_F(MainWindowTest, EmptyingTheListSendsNoNoticePerRow) {
   EXPECT_EQ(ListRows(Control(kPrizeListId)), (Rows{{"Cup", "10", "3"}, {"Mug", "5", "1"}, {"Pen", "7", "7"}}));
 }
 
+// The list holds no texts: every cell it shows or gives back is asked for
+// from the program's rows, so a log that was replaced shows its own rows at
+// once, even at the same row count.
+TEST_F(MainWindowTest, TheListAsksTheProgramsRowsForEveryCell) {
+  const HWND list = Control(kPrizeListId);
+  EXPECT_NE(GetWindowLongPtrW(list, GWL_STYLE) & LVS_OWNERDATA, 0);
+  AppendToReportLog("Cup 10 3\r\nMug 5 1\r\n");
+  RebuildPrizeList();
+  EXPECT_EQ(ListRows(list), (Rows{{"Cup", "10", "3"}, {"Mug", "5", "1"}}));
+  SetWindowTextA(Control(kReportLogId), "");
+  AppendToReportLog("Pen 7 7\r\nBig Mug 5 0\r\n");
+  RebuildPrizeList();
+  EXPECT_EQ(ListRows(list), (Rows{{"Pen", "7", "7"}, {"Big Mug", "5", "0"}}));
+  // A cell longer than the asker's buffer comes cut to it, ended.
+  char small[4] = {'x', 'x', 'x', 'x'};
+  LVITEMA cell{};
+  cell.iSubItem = 0;
+  cell.pszText = small;
+  cell.cchTextMax = sizeof small;
+  SendMessageA(list, LVM_GETITEMTEXTA, 1, reinterpret_cast<LPARAM>(&cell));
+  EXPECT_EQ(std::string(small), "Big");
+}
+
+// Typing a name's first letters reaches its row: the list asks the program,
+// on from where it stands and round past the end.
+TEST_F(MainWindowTest, FindingANameByItsFirstLettersAsksTheProgramsRows) {
+  AppendToReportLog("Cup 10 3\r\nBig Mug 5 1\r\ncupboard 7 7\r\n\xB1\xAD\xD7\xD3 1 1\r\n");  // 杯子
+  RebuildPrizeList();
+  const HWND list = Control(kPrizeListId);
+  struct FindCase {
+    const wchar_t* sought;
+    UINT flags;
+    int start;
+    int row;
+  };
+  const FindCase cases[] = {
+      {L"cup", LVFI_PARTIAL | LVFI_WRAP, -1, 0},
+      {L"CUP", LVFI_PARTIAL | LVFI_WRAP, 1, 2},  // on from the start, letter case aside
+      {L"big", LVFI_PARTIAL | LVFI_WRAP, 2, 1},  // round past the end
+      {L"big", LVFI_PARTIAL, 2, -1},             // not round
+      {L"cup", LVFI_STRING, -1, 0},              // the whole name
+      {L"cupb", LVFI_STRING, -1, -1},
+      {L"\x676F", LVFI_PARTIAL | LVFI_WRAP, -1, 3},  // 杯
+      {L"pen", LVFI_PARTIAL | LVFI_WRAP, -1, -1},
+  };
+  for (const FindCase& test : cases) {
+    LVFINDINFOW find{};
+    find.flags = test.flags;
+    find.psz = test.sought;
+    EXPECT_EQ(SendMessageW(list, LVM_FINDITEMW, test.start, reinterpret_cast<LPARAM>(&find)), test.row)
+        << "start " << test.start;
+  }
+}
+
 TEST_F(MainWindowTest, RebuildHandlesTensOfThousandsOfRows) {
   std::string log;
   for (int i = 0; i < 30000; ++i) log += "Prize " + std::to_string(i) + " 100 " + std::to_string(i % 100) + "\r\n";

@@ -11,7 +11,7 @@
 
 #include "anim/loading_presenter_win32.h"
 #include "app/main_window_win32.h"
-#include "app/menu_definition.h"
+#include "list/menu_definition.h"
 
 namespace parvane {
 namespace {

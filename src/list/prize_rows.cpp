@@ -1,5 +1,5 @@
 // Report log lines to prize list rows.
-#include "app/prize_rows.h"
+#include "list/prize_rows.h"
 
 namespace parvane {
 

@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "app/newest_prize_rows.h"
+#include "list/newest_prize_rows.h"
 
 namespace parvane {
 

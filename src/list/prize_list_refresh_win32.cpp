@@ -1,18 +1,15 @@
-// The prize list refilled, keeping or moving the view.
-#include "app/prize_list_refresh_win32.h"
+// The prize list brought up to the log, keeping or moving the view.
+#include "list/prize_list_refresh_win32.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "app/prize_list_win32.h"
-#include "app/prize_rows.h"
-
 namespace parvane {
 
 namespace {
 
-// What the user sees of the list that a refill would otherwise lose.
+// What the user sees of the list that a refresh may move or lose.
 struct SeenView {
   int top = 0;        // the topmost row in view
   int selected = -1;  // the list selects one row at most
@@ -44,11 +41,16 @@ void ScrollToTopRow(HWND list, int row) {
 
 }  // namespace
 
-std::optional<PrizeChanges> RefreshPrizeList(HWND list, std::string_view log, NewestPrizeRows& newest) {
+std::optional<PrizeChanges> RefreshPrizeList(HWND list, std::string_view log, PrizeRowStore& rows,
+                                             NewestPrizeRows& newest) {
   const SeenView before = ViewOf(list);
-  const std::vector<TextArray> rows = PrizeRowsFromLog(log);
-  FillPrizeList(list, rows);
-  NewestRowsUpdate update = newest.Update(rows);
+  rows.Update(log);
+  // The scroll position is the refresh's to set (below). Every row in view
+  // is drawn anew: a replaced log may have changed them at the same count,
+  // and the marks move to the newest rows.
+  ListView_SetItemCountEx(list, static_cast<int>(rows.size()), LVSICF_NOSCROLL);
+  InvalidateRect(list, nullptr, TRUE);
+  NewestRowsUpdate update = newest.Update(rows.rows());
   SetRowState(list, before.selected, LVIS_SELECTED);
   SetRowState(list, before.focused, LVIS_FOCUSED);
   ScrollToTopRow(list, update.added ? static_cast<int>(newest.first()) : before.top);

@@ -1,13 +1,13 @@
 // The list's popup menu and where it opens.
-#include "app/list_popup_menu_win32.h"
+#include "list/list_popup_menu_win32.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "app/display_scale.h"
-#include "app/gdi_handles_win32.h"
-#include "app/menu_definition.h"
+#include "list/menu_definition.h"
+#include "system/display_scale.h"
+#include "system/gdi_handles_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {

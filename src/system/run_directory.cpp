@@ -1,5 +1,5 @@
 // Cutting a program file path down to its folder.
-#include "app/run_directory.h"
+#include "system/run_directory.h"
 
 namespace parvane {
 

@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "app/prize_changes.h"
+#include "list/prize_changes.h"
 #include "text/values.h"
 
 namespace parvane {

@@ -1,5 +1,5 @@
 // The newest query's rows of the prize list, from one rebuild to the next.
-#include "app/newest_prize_rows.h"
+#include "list/newest_prize_rows.h"
 
 #include <algorithm>
 

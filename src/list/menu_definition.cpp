@@ -1,7 +1,7 @@
 // The main window's menu definition and the choice of popup entries.
-#include "app/menu_definition.h"
+#include "list/menu_definition.h"
 
-#include "app/app_texts.h"
+#include "list/list_texts.h"
 
 namespace parvane {
 

@@ -1,5 +1,5 @@
 // Rows of the prize list as clipboard text.
-#include "app/copied_rows.h"
+#include "list/copied_rows.h"
 
 namespace parvane {
 

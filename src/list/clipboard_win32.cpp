@@ -1,7 +1,7 @@
 // The clipboard: the open/close pair and each format's global memory are
 // owned by small scopes, released in one place unless the clipboard took the
 // memory over.
-#include "app/clipboard_win32.h"
+#include "list/clipboard_win32.h"
 
 #include <cstring>
 #include <string>

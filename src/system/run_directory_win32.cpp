@@ -1,9 +1,9 @@
 // The run directory from the program file's path.
-#include "app/run_directory_win32.h"
+#include "system/run_directory_win32.h"
 
 #include <windows.h>
 
-#include "app/run_directory.h"
+#include "system/run_directory.h"
 
 namespace parvane {
 

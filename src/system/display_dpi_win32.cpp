@@ -1,7 +1,7 @@
 // The screen's and a window's DPI.
-#include "app/display_dpi_win32.h"
+#include "system/display_dpi_win32.h"
 
-#include "app/display_scale.h"
+#include "system/display_scale.h"
 #include "text/bound_entry_win32.h"
 
 namespace parvane {

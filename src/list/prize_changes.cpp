@@ -1,5 +1,5 @@
 // Pairing two queries' rows by prize name and occurrence.
-#include "app/prize_changes.h"
+#include "list/prize_changes.h"
 
 #include <map>
 #include <string_view>

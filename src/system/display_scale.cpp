@@ -1,5 +1,5 @@
 // The display scale's rounding.
-#include "app/display_scale.h"
+#include "system/display_scale.h"
 
 #include <cstdint>
 

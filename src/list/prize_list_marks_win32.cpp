@@ -1,5 +1,5 @@
 // The prize list's custom draw: the newest query's marked rows on light yellow.
-#include "app/prize_list_marks_win32.h"
+#include "list/prize_list_marks_win32.h"
 
 #include <commctrl.h>
 

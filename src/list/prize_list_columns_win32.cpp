@@ -1,0 +1,55 @@
+// The prize list's colours and columns, the titles through the wide messages.
+#include "list/prize_list_columns_win32.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "list/list_texts.h"
+#include "system/display_scale.h"
+#include "text/platform_text_win32.h"
+
+namespace parvane {
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+struct ListColumn {
+  const char* title;
+  int width;
+};
+constexpr ListColumn kPrizeColumns[kPrizeColumnCount] = {
+    {texts::kColumnName, 400},
+    {texts::kColumnTotal, 98},
+    {texts::kColumnRemaining, 98},
+};
+
+}  // namespace
+
+void SetUpPrizeList(HWND list) {
+  ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
+                                      LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  ListView_SetTextColor(list, kRed);
+  ListView_SetTextBkColor(list, kWhite);
+  ListView_SetBkColor(list, kBlack);
+  int index = 0;
+  for (const ListColumn& column : kPrizeColumns) {
+    std::wstring title = WideText(column.title);
+    LVCOLUMNW item{};
+    item.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
+    item.fmt = LVCFMT_LEFT;
+    item.cx = column.width;
+    item.pszText = title.data();
+    SendMessageW(list, LVM_INSERTCOLUMNW, index++, reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+void ScalePrizeColumns(HWND list, int dpi) {
+  int index = 0;
+  for (const ListColumn& column : kPrizeColumns) ListView_SetColumnWidth(list, index++, ScaledPixels(column.width, dpi));
+}
+
+}  // namespace parvane

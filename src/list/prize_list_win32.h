@@ -1,0 +1,61 @@
+#pragma once
+// PrizeList: the main window's prize list, an owner-data report-view list
+// control whose rows live in the program (PrizeRowStore). It answers the
+// control's questions for cells, finds and colours from those rows, opens
+// the popup menu and copies the selected rows, so the window that holds it
+// only passes the list's notices on.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <optional>
+#include <string_view>
+
+#include "list/newest_prize_rows.h"
+#include "list/prize_changes.h"
+#include "list/prize_row_store.h"
+
+namespace parvane {
+
+// The styles the list control must be created with: owner data is fixed at
+// creation.
+inline constexpr DWORD kPrizeListStyle = WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL |
+                                         LVS_OWNERDATA;
+
+class PrizeList {
+ public:
+  PrizeList() = default;
+  PrizeList(const PrizeList&) = delete;
+  PrizeList& operator=(const PrizeList&) = delete;
+
+  // Takes on the list control (made with kPrizeListStyle): colours, grid
+  // lines and columns. The control stays its parent's.
+  void Attach(HWND list);
+  HWND hwnd() const { return list_; }
+  // The columns at their widths for dpi.
+  void ScaleColumns(int dpi);
+
+  // Brings the rows up to the whole log and tells what the newest query
+  // changed (prize_list_refresh_win32.h).
+  std::optional<PrizeChanges> Refresh(std::string_view log);
+
+  // The list's WM_NOTIFY notices to its parent: cell and find requests,
+  // the marks' custom draw, the right-click menu at the cursor, Ctrl+C.
+  // Returns the parent's answer; dpi is the parent's.
+  LRESULT OnNotify(const NMHDR& notice, int dpi);
+  // A WM_CONTEXTMENU at the parent: the keyboard's menu key on the list
+  // opens the menu at the focused row. False where it was not for the list.
+  bool OnContextMenu(WPARAM wParam, LPARAM lParam, int dpi);
+  // Puts the selected rows on the clipboard (copied_rows.h); nothing when
+  // none is selected.
+  void CopySelectedRows() const;
+
+  const PrizeRowStore& rows() const { return rows_; }
+
+ private:
+  HWND list_ = nullptr;
+  PrizeRowStore rows_;
+  NewestPrizeRows newest_;  // the newest query's rows and their marks
+};
+
+}  // namespace parvane
