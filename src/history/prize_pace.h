@@ -1,0 +1,61 @@
+#pragma once
+// The summary of a prize's history: how many queries listed it, and whether
+// it is gone, sold out, unchanged or falling, with the pace of the fall and
+// when it would run out at that pace.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "history/prize_history.h"
+#include "text/values.h"
+
+namespace parvane {
+
+// The pace looks back at most this far from the newest point...
+inline constexpr int64_t kPaceWindowMs = 10 * 60 * 1000;
+// ...but always far enough to hold a point at least this much older than the
+// newest: points closer together than this are one observation, and a fall
+// over a shorter time is noise that a minute's pace would blow up.
+inline constexpr int64_t kShortestPaceSpanMs = 1000;
+// A run-out time further ahead than this is left out: it is a guess that
+// the clock time alone (no date) would not tell.
+inline constexpr int64_t kRunOutHorizonMs = 24 * 60 * 60 * 1000;
+
+enum class PrizeOutcome {
+  kGone,       // the newest query did not list the prize
+  kSoldOut,    // the newest remaining is 0
+  kFalling,    // the remaining fell over the pace window
+  kUnchanged,  // the remaining stayed the same over the pace window
+  kNoPace,     // fewer than two usable points
+};
+
+struct PrizeSummary {
+  int queries = 0;  // the queries that listed the prize
+  Text firstRemaining;
+  Text newestRemaining;
+  PrizeOutcome outcome = PrizeOutcome::kNoPace;
+  // kSoldOut: when the first query of the final run of zeros ended.
+  int64_t soldOutAtMs = 0;
+  // kFalling: how many fewer per minute, above 0.
+  double perMinute = 0;
+  // kFalling: when the remaining would reach 0 at that pace, when that is
+  // within kRunOutHorizonMs of the newest point.
+  std::optional<int64_t> runsOutAtMs;
+  bool operator==(const PrizeSummary&) const = default;
+};
+
+// A quantity: a whole non-negative decimal number, digits only (at most 18,
+// so it fits). Anything else (empty, a sign, a blank, "12a") is unknown.
+std::optional<int64_t> QuantityOf(std::string_view text);
+
+// The pace window runs from the newest point back over older points while
+// each has a known remaining, the remaining never rises going forward (a
+// rise is a restock, which the window does not cross), times do not go
+// backward (the wall clock was set back), and the point lies within
+// kPaceWindowMs of the newest; points are taken regardless of that limit
+// until the window reaches one at least kShortestPaceSpanMs before the
+// newest. A window spanning less than that gives no pace.
+PrizeSummary SummarizePrize(const PrizeHistory& history);
+
+}  // namespace parvane

@@ -1,0 +1,24 @@
+#pragma once
+// The wording of a prize's history summary, and the clock times in it.
+
+#include <cstdint>
+
+#include "history/prize_pace.h"
+#include "text/values.h"
+
+namespace parvane {
+
+// "HH:MM" or "HH:MM:SS" of a local time in ms since 1601-01-01 (that day
+// began at midnight, so the time of day is the count modulo a day).
+Text ClockText(int64_t localMs, bool withSeconds);
+
+// The pace "X" of "约每分钟少 X 个": one decimal, or as many more (up to
+// three) as it takes not to read 0 for a prize that is falling.
+Text PaceNumberText(double perMinute);
+
+// "共 N 次查询列出，剩余 A → B", then by outcome "，最近一次查询中不再出现",
+// "，已抽完（HH:MM:SS）", "，约每分钟少 X 个" (and "，按此速度约 HH:MM 抽完"
+// with a run-out time) or "，剩余未变化"; nothing more without a pace. GBK.
+Text SummaryText(const PrizeSummary& summary);
+
+}  // namespace parvane

@@ -1,0 +1,127 @@
+// A prize's history across the run's queries: which rows each query added,
+// the query a row belongs to, the pairing of a prize's rows by name and
+// occurrence, and which points changed.
+#include "history/prize_history.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "history/query_marks.h"
+
+namespace parvane {
+namespace {
+
+constexpr int64_t kMinuteMs = 60 * 1000;
+// 10:00 local on some day: ms counts from a midnight.
+constexpr int64_t kTenOClock = 154000LL * 24 * 60 * kMinuteMs + 10 * 60 * kMinuteMs;
+
+TEST(HistoryQueryMarks, RecordsAppendedQueriesAndRefusesRangesThatGoBack) {
+  QueryMarks marks;
+  EXPECT_EQ(marks.RowsEnd(), 0u);
+  EXPECT_TRUE(marks.Add(2, 5, 100));  // rows before the first query: an earlier run's
+  EXPECT_TRUE(marks.Add(5, 5, 200));  // a query that listed nothing
+  EXPECT_TRUE(marks.Add(5, 8, 300));
+  EXPECT_EQ(marks.RowsEnd(), 8u);
+  EXPECT_FALSE(marks.Add(7, 9, 400)) << "overlaps the newest query";
+  EXPECT_FALSE(marks.Add(10, 9, 400)) << "ends before it begins";
+  const std::vector<QueryMark> expected = {{2, 5, 100}, {5, 5, 200}, {5, 8, 300}};
+  EXPECT_EQ(std::vector<QueryMark>(marks.marks().begin(), marks.marks().end()), expected);
+  marks.Clear();
+  EXPECT_TRUE(marks.marks().empty());
+  EXPECT_EQ(marks.RowsEnd(), 0u);
+  EXPECT_TRUE(marks.Add(0, 3, 500)) << "after a clear the rows start over";
+}
+
+TEST(HistoryQueryMarks, FindsTheQueryThatAddedARow) {
+  // Rows 0-1 before any query, 2-4 the first, none the second, 5-7 the
+  // third, 8 added by no query, 9 the fourth.
+  const std::vector<QueryMark> marks = {{2, 5, 1}, {5, 5, 2}, {5, 8, 3}, {9, 10, 4}};
+  const struct {
+    size_t row;
+    std::optional<size_t> query;
+  } cases[] = {{0, std::nullopt}, {1, std::nullopt}, {2, 0}, {4, 0}, {5, 2},
+               {7, 2},            {8, std::nullopt}, {9, 3}, {10, std::nullopt}, {1000, std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(QueryOfRow(marks, c.row), c.query) << "row " << c.row;
+  EXPECT_EQ(QueryOfRow({}, 0), std::nullopt);
+}
+
+// The list's rows and the marks of a run, one query after another.
+struct QueryRun {
+  std::vector<TextArray> rows;
+  QueryMarks marks;
+  void Query(int minute, const std::vector<TextArray>& added) {
+    const size_t first = rows.size();
+    rows.insert(rows.end(), added.begin(), added.end());
+    marks.Add(first, rows.size(), kTenOClock + minute * kMinuteMs);
+  }
+};
+
+QueryRun PairingRun() {
+  QueryRun run;
+  run.rows = {{"Cup", "10", "50"}, {"Cup", "20", "50"}};  // an earlier run's rows: no query's
+  run.Query(0, {{"Cup", "10", "9"}, {"Mug", "5", "5"}, {"Cup", "20", "20"}});    // rows 2-4
+  run.Query(1, {{"Cup", "10", "8"}, {"Cup", "20", "19"}, {"Mug", "5", "4"},      // rows 5-7
+                {"Hat", "3", "1"}});                                              // row 8
+  run.Query(2, {});
+  run.Query(3, {{"Cup", "20", "18"}});                                            // row 9
+  run.Query(4, {{"Mug", "5", "3"}, {"Cup", "10", "7"}, {"Cup", "20", "17"}, {"Pen"}});  // rows 10-13
+  return run;
+}
+
+TEST(PrizeHistory, PairsTheKthRowOfANameWithTheKthOfEveryQuery) {
+  const QueryRun run = PairingRun();
+  const int64_t t = kTenOClock;
+  const int64_t m = kMinuteMs;
+  using Points = std::vector<HistoryPoint>;
+  const Points firstCup = {{t, "10", "9"}, {t + m, "10", "8"}, {t + 3 * m, "20", "18"}, {t + 4 * m, "10", "7"}};
+  const Points secondCup = {{t, "20", "20"}, {t + m, "20", "19"}, {t + 4 * m, "20", "17"}};
+  const Points mug = {{t, "5", "5"}, {t + m, "5", "4"}, {t + 4 * m, "5", "3"}};
+  const struct {
+    const char* what;
+    size_t row;
+    Text name;
+    Points points;
+    bool listedByNewest;
+  } cases[] = {
+      {"first Cup of the first query", 2, "Cup", firstCup, true},
+      {"second Cup of the first query", 4, "Cup", secondCup, true},
+      {"first Cup of the second query", 5, "Cup", firstCup, true},
+      {"second Cup of the second query", 6, "Cup", secondCup, true},
+      {"the lone Cup of a later query is its first", 9, "Cup", firstCup, true},
+      {"second Cup of the newest query", 12, "Cup", secondCup, true},
+      {"a name once per query, moving about", 3, "Mug", mug, true},
+      {"listed once, not by the newest", 8, "Hat", {{t + m, "3", "1"}}, false},
+      {"missing cells are empty", 13, "Pen", {{t + 4 * m, "", ""}}, true},
+      {"a row no query added", 0, "", {}, false},
+      {"a row past the rows", 14, "", {}, false},
+  };
+  for (const auto& c : cases) {
+    const PrizeHistory history = HistoryOfRow(run.rows, run.marks.marks(), c.row);
+    EXPECT_EQ(history.name, c.name) << c.what;
+    EXPECT_EQ(history.points, c.points) << c.what;
+    EXPECT_EQ(history.listedByNewest, c.listedByNewest) << c.what;
+  }
+}
+
+TEST(PrizeHistory, ReadsOnlyTheRowsThatAreThereWhenMarksRunPastThem) {
+  // The rows shrank and the caller has not cleared the marks yet.
+  const std::vector<TextArray> rows = {{"Cup", "10", "9"}, {"Cup", "10", "8"}};
+  const std::vector<QueryMark> marks = {{0, 1, 1}, {1, 3, 2}, {3, 5, 3}};
+  const PrizeHistory history = HistoryOfRow(rows, marks, 1);
+  EXPECT_EQ(history.points, (std::vector<HistoryPoint>{{1, "10", "9"}, {2, "10", "8"}}));
+  EXPECT_FALSE(history.listedByNewest);
+}
+
+TEST(PrizeHistory, MarksPointsWhoseTotalOrRemainingDiffersFromThePointBefore) {
+  PrizeHistory history;
+  history.points = {{1, "10", "9"}, {2, "10", "9"}, {3, "10", "8"}, {4, "11", "8"}, {5, "11", ""}, {6, "11", ""}};
+  const bool expected[] = {false, false, true, true, true, false, false};  // the last: past the points
+  for (size_t point = 0; point < std::size(expected); ++point) {
+    EXPECT_EQ(ChangedFromPrevious(history, point), expected[point]) << "point " << point;
+  }
+}
+
+}  // namespace
+}  // namespace parvane
