@@ -1,6 +1,7 @@
-// RebuildPrizeList against a bare loop of list-view inserts of the same rows,
-// both on the main window's own prize list, shown, each ending with the
-// list painted.
+// RebuildPrizeList of a whole log that is new to the list (every row split,
+// the owner-data list's count set) against a bare loop of list-view inserts
+// of the same rows into a plain list of the same size and columns in the
+// same window, each ending with the list painted.
 #include "benches_win32.h"
 
 #include <windows.h>
@@ -10,6 +11,7 @@
 #include "dispatch_pending_win32.h"
 #include "list/prize_rows.h"
 #include "paired_timing_win32.h"
+#include "text/platform_text_win32.h"
 
 namespace parvane::bench {
 
@@ -40,6 +42,23 @@ void InsertRows(HWND list, const std::vector<TextArray>& rows) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
+// A report-view list that holds its own items, over the prize list.
+HWND CreatePlainList(HWND window, HWND prizeList) {
+  RECT place{};
+  GetWindowRect(prizeList, &place);
+  MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+  const HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT, place.left,
+                                    place.top, place.right - place.left, place.bottom - place.top, window, nullptr,
+                                    GetModuleHandleA(nullptr), nullptr);
+  for (int column = 0; column < 3; ++column) {
+    LVCOLUMNA item{};
+    item.mask = LVCF_WIDTH;
+    item.cx = column == 0 ? 400 : 98;
+    SendMessageA(list, LVM_INSERTCOLUMNA, column, reinterpret_cast<LPARAM>(&item));
+  }
+  return list;
+}
+
 std::string CountCheck(HWND list, int expected) {
   const int count = ItemCount(list);
   return count == expected ? std::string()
@@ -48,7 +67,7 @@ std::string CountCheck(HWND list, int expected) {
 
 PairedResult MeasureRows(const TextArray& reportLines, int rowCount, int rounds) {
   const std::string name = "RebuildPrizeList, " + std::to_string(rowCount) + " rows";
-  const std::string baselineName = "bare list-view inserts, same rows";
+  const std::string baselineName = "bare list-view inserts, same rows, plain list";
   MainWindow* const window = MainWindow::Create(MainWindowActions{});
   if (!window) return {name, baselineName, {}, {}, "the main window could not be created"};
   const HWND hwnd = window->hwnd();
@@ -56,12 +75,23 @@ PairedResult MeasureRows(const TextArray& reportLines, int rowCount, int rounds)
   ShowWindow(hwnd, SW_SHOWNORMAL);
   UpdateWindow(hwnd);
 
+  // Two logs of the same rows but the first: each rebuild meets a log that
+  // is not the one it split before, so every row is split anew.
   Text log;
   for (int i = 0; i < rowCount; ++i) log += reportLines[static_cast<size_t>(i) % reportLines.size()];
-  window->AppendToReportLog(log);
+  const Text otherLog = "Another first line 1 1\r\n" + log.substr(log.find("\r\n") + 2);
+  const std::wstring logs[2] = {WideText(log), WideText(otherLog)};
+  const HWND reportLog = GetDlgItem(hwnd, kReportLogId);
+  SendMessageW(reportLog, EM_SETLIMITTEXT, 0, 0);
+  int next = 0;
   const std::vector<TextArray> rows = PrizeRowsFromLog(log);
+  const HWND plain = CreatePlainList(hwnd, list);
+  ShowWindow(plain, SW_HIDE);
 
   const TimedRun rebuild = [&](double& ms) {
+    SetWindowTextW(reportLog, logs[next].c_str());
+    next = 1 - next;
+    ShowWindow(plain, SW_HIDE);
     DispatchPending();
     const Stopwatch watch;
     window->RebuildPrizeList();
@@ -70,12 +100,13 @@ PairedResult MeasureRows(const TextArray& reportLines, int rowCount, int rounds)
     return CountCheck(list, rowCount);
   };
   const TimedRun bare = [&](double& ms) {
+    ShowWindow(plain, SW_SHOW);
     DispatchPending();
     const Stopwatch watch;
-    InsertRows(list, rows);
-    UpdateWindow(list);
+    InsertRows(plain, rows);
+    UpdateWindow(plain);
     ms = watch.ElapsedMs();
-    return CountCheck(list, rowCount);
+    return CountCheck(plain, rowCount);
   };
   PairedResult result = MeasurePair(name, baselineName, 1, rounds, rebuild, bare);
   DestroyWindow(hwnd);

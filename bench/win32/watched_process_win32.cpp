@@ -107,6 +107,15 @@ size_t WatchedProcess::PeakWorkingSet() const {
   return GetProcessMemoryInfo(process_.hProcess, &counters, sizeof counters) ? counters.PeakWorkingSetSize : 0;
 }
 
+size_t WatchedProcess::PrivateBytes() const {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  counters.cb = sizeof counters;
+  return GetProcessMemoryInfo(process_.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
+                              sizeof counters)
+             ? counters.PrivateUsage
+             : 0;
+}
+
 std::string WatchedProcess::SendCommand(int id, double& ms) {
   DWORD_PTR result = 0;
   const Stopwatch watch;

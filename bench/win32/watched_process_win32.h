@@ -33,6 +33,9 @@ class WatchedProcess {
   std::string WaitPainted(double& msSinceStart);
   // The process's peak working set in bytes; 0 when it cannot be read.
   size_t PeakWorkingSet() const;
+  // The memory committed to the process alone (private bytes); 0 when it
+  // cannot be read.
+  size_t PrivateBytes() const;
   // Sends a command to the main window and returns when it has been handled.
   std::string SendCommand(int id, double& ms);
   // WM_CLOSE, then waits for the end.
