@@ -108,12 +108,11 @@ size_t WatchedProcess::PeakWorkingSet() const {
 }
 
 size_t WatchedProcess::PrivateBytes() const {
-  PROCESS_MEMORY_COUNTERS_EX counters{};
+  // The commit charge: the process's private bytes. Wine 8 leaves the
+  // extended counters' PrivateUsage at 0; this field carries the same figure.
+  PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
-  return GetProcessMemoryInfo(process_.hProcess, reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters),
-                              sizeof counters)
-             ? counters.PrivateUsage
-             : 0;
+  return GetProcessMemoryInfo(process_.hProcess, &counters, sizeof counters) ? counters.PagefileUsage : 0;
 }
 
 std::string WatchedProcess::SendCommand(int id, double& ms) {
