@@ -18,6 +18,7 @@
 #include "list/menu_definition.h"
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
+#include "system/gui_font_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -75,18 +76,6 @@ FontHandle CreateSimSun(int characterHeight) {
   return FontHandle(CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                 DEFAULT_PITCH | FF_DONTCARE, WideText(texts::kSimSun).c_str()));
-}
-
-// The system's default GUI font at dpi; empty where the stock font, made
-// for the screen's DPI, is already at it.
-FontHandle DefaultGuiFontAt(int dpi) {
-  const int screenDpi = ScreenDpi();
-  if (dpi == screenDpi) return {};
-  LOGFONTW font{};
-  if (!GetObjectW(GetStockObject(DEFAULT_GUI_FONT), sizeof font, &font)) return {};
-  font.lfHeight = RescaledPixels(font.lfHeight, screenDpi, dpi);
-  font.lfWidth = RescaledPixels(font.lfWidth, screenDpi, dpi);
-  return FontHandle(CreateFontIndirectW(&font));
 }
 
 // A control's place at dpi: its edges scaled, so neighbours stay edge to edge.
@@ -262,7 +251,7 @@ void MainWindow::LayOutControls() {
   FontHandle labelFont = CreateSimSun(Scaled(kLabelFontHeight));
   FontHandle addressFont = CreateSimSun(Scaled(kAddressFontHeight));
   FontHandle guiFont = DefaultGuiFontAt(dpi_);
-  const HGDIOBJ gui = guiFont ? static_cast<HGDIOBJ>(guiFont.get()) : GetStockObject(DEFAULT_GUI_FONT);
+  const HGDIOBJ gui = GuiFontOrStock(guiFont);
   SetFont(prizeList_.hwnd(), gui);
   SetFont(siteLabelLeft_, labelFont.get());
   SetFont(siteLabelRight_, labelFont.get());
@@ -311,6 +300,8 @@ void MainWindow::OnMainWindowCreated() {
 void MainWindow::OnCommand(int id, int code, HWND control) {
   if (!control && id == kRefreshMenuItemId) {
     OnRefreshSelected();
+  } else if (!control && id == kPrizeHistoryMenuItemId) {
+    histories_.Open(hwnd_, prizeList_, prizeList_.HistoryRow());
   } else if (control && control == queryButton_ && code == BN_CLICKED) {
     OnQueryButtonClicked();
   }
@@ -381,7 +372,9 @@ void MainWindow::AppendToReportLog(const Text& text) { ::parvane::AppendToReport
 Text MainWindow::ReportLogText() const { return ::parvane::ReportLogText(reportLog_); }
 
 std::optional<PrizeChanges> MainWindow::RebuildPrizeList() {
-  return prizeList_.Refresh(ReportLogText());
+  std::optional<PrizeChanges> changes = prizeList_.Refresh(ReportLogText());
+  histories_.OnQueryFinished();
+  return changes;
 }
 
 // Painted with the next paint messages, which the fetch's wait dispatches too.

@@ -9,11 +9,12 @@
 
 #include <windows.h>
 
-#include "app/accessibility_win32.h"
+#include "system/accessibility_win32.h"
 #include "app/banner_image_win32.h"
-#include "app/main_window_keys_win32.h"
+#include "history/prize_history_windows_win32.h"
 #include "list/prize_list_win32.h"
 #include "system/gdi_handles_win32.h"
+#include "system/keyboard_focus_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -119,6 +120,7 @@ class MainWindow {
   ControlAnnotations annotations_;  // the controls' names and live region, for screen readers
   KeyboardFocus focus_;
   PrizeList prizeList_;  // the list control and the rows it shows
+  PrizeHistoryWindows histories_;  // the prizes' history windows that are open
 };
 
 // The report log and the prize list for the prize query: they act on the

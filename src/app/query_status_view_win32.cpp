@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/accessibility_win32.h"
+#include "system/accessibility_win32.h"
 #include "system/gdi_handles_win32.h"
 #include "text/platform_text_win32.h"
 

@@ -23,4 +23,9 @@ inline constexpr char kHistorySoldOutAfter[] = "\xA3\xA9";                      
 inline constexpr char kHistoryGone[] =
     "\xD7\xEE\xBD\xFC\xD2\xBB\xB4\xCE\xB2\xE9\xD1\xAF\xD6\xD0\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
 
+// The history window: its caption "奖品历史 - " and the prize's name, and
+// the first column of its list (the others are the prize list's).
+inline constexpr char kHistoryCaption[] = "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7 - ";  // 奖品历史 -
+inline constexpr char kHistoryColumnTime[] = "\xCA\xB1\xBC\xE4";  // 时间
+
 }  // namespace parvane::texts

@@ -23,25 +23,36 @@ std::optional<size_t> OccurrenceOf(std::span<const TextArray> rows, size_t first
 
 }  // namespace
 
-PrizeHistory HistoryOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries, size_t row) {
-  PrizeHistory history;
+std::optional<PrizeKey> PrizeKeyOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries,
+                                      size_t row) {
   const std::optional<size_t> own = QueryOfRow(queries, row);
-  if (!own || row >= rows.size()) return history;
-  history.name = Cell(rows[row], 0);
-  size_t k = 0;
+  if (!own || row >= rows.size()) return std::nullopt;
+  PrizeKey key{Cell(rows[row], 0), 0};
   for (size_t earlier = queries[*own].firstRow; earlier < row; ++earlier) {
-    if (Cell(rows[earlier], 0) == history.name) ++k;
+    if (Cell(rows[earlier], 0) == key.name) ++key.occurrence;
   }
+  return key;
+}
+
+PrizeHistory HistoryOfPrize(std::span<const TextArray> rows, std::span<const QueryMark> queries, const PrizeKey& key) {
+  PrizeHistory history;
+  history.name = key.name;
   for (size_t q = 0; q < queries.size(); ++q) {
     // Marks past the rows (the rows shrank before the caller cleared) hold
     // only the rows that are still there.
     const size_t end = std::min(queries[q].endRow, rows.size());
-    const std::optional<size_t> found = OccurrenceOf(rows, std::min(queries[q].firstRow, end), end, history.name, k);
+    const std::optional<size_t> found =
+        OccurrenceOf(rows, std::min(queries[q].firstRow, end), end, key.name, key.occurrence);
     if (!found) continue;
     history.points.push_back({queries[q].endedAtMs, Cell(rows[*found], 1), Cell(rows[*found], 2)});
     if (q + 1 == queries.size()) history.listedByNewest = true;
   }
   return history;
+}
+
+PrizeHistory HistoryOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries, size_t row) {
+  const std::optional<PrizeKey> key = PrizeKeyOfRow(rows, queries, row);
+  return key ? HistoryOfPrize(rows, queries, *key) : PrizeHistory{};
 }
 
 bool ChangedFromPrevious(const PrizeHistory& history, size_t point) {

@@ -4,10 +4,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
-#include "history/query_marks.h"
+#include "list/query_marks.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -27,6 +28,21 @@ struct PrizeHistory {
   // Whether the newest query of the run listed the prize.
   bool listedByNewest = false;
 };
+
+// A prize: its name, and which of the rows of that name in one query it is
+// (0 for the first), for a query that lists a name more than once.
+struct PrizeKey {
+  Text name;
+  size_t occurrence = 0;
+  bool operator==(const PrizeKey&) const = default;
+};
+
+// The prize of rows[row]; nullopt for a row no query added.
+std::optional<PrizeKey> PrizeKeyOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries, size_t row);
+
+// The prize's history: for every query (oldest first) the row of its name
+// and occurrence, where the query has one.
+PrizeHistory HistoryOfPrize(std::span<const TextArray> rows, std::span<const QueryMark> queries, const PrizeKey& key);
 
 // The history of the prize in rows[row]. Each row holds name, total and
 // remaining (missing cells count as empty). A prize is its name; a name

@@ -37,11 +37,12 @@ RECT RowArea(HWND list) {
 
 }  // namespace
 
-void ShowListPopupMenu(HWND owner, POINT at) {
+void ShowListPopupMenu(HWND owner, POINT at, bool onRow) {
   MenuHandle popup(CreatePopupMenu());
   if (!popup) return;
   for (const MenuEntry& entry : VisibleEntriesUnder(MainWindowMenu(), kListMenuId)) {
-    AppendMenuW(popup.get(), MF_STRING, entry.id, WideText(entry.caption).c_str());
+    const UINT state = entry.id == kPrizeHistoryMenuItemId && !onRow ? MF_GRAYED : MF_ENABLED;
+    AppendMenuW(popup.get(), MF_STRING | state, entry.id, WideText(entry.caption).c_str());
   }
   // The choice arrives as WM_COMMAND once the menu has closed.
   TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);

@@ -9,6 +9,7 @@ namespace {
 constexpr MenuEntry kMainWindowMenu[] = {
     {kListMenuId, 0, texts::kListMenu, true},
     {kRefreshMenuItemId, kListMenuId, texts::kRefreshMenuItem, false},
+    {kPrizeHistoryMenuItemId, kListMenuId, texts::kPrizeHistoryMenuItem, false},
 };
 }  // namespace
 

@@ -10,6 +10,7 @@ namespace parvane {
 enum MenuEntryId : int {
   kListMenuId = 1001,
   kRefreshMenuItemId = 1002,
+  kPrizeHistoryMenuItemId = 1003,
 };
 
 struct MenuEntry {
@@ -20,7 +21,7 @@ struct MenuEntry {
 };
 
 // ListMenu "菜单" (hidden, so there is no menu bar) and under it
-// RefreshMenuItem "刷新列表".
+// RefreshMenuItem "刷新列表" and PrizeHistoryMenuItem "奖品历史".
 std::span<const MenuEntry> MainWindowMenu();
 
 // The entries directly under parentId that are not hidden, in table order.

@@ -1,4 +1,4 @@
-// The prize list's colours and columns, the titles through the wide messages.
+// The report lists' colours and columns, the titles through the wide messages.
 #include "list/prize_list_columns_win32.h"
 
 #include <commctrl.h>
@@ -17,11 +17,7 @@ constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-struct ListColumn {
-  const char* title;
-  int width;
-};
-constexpr ListColumn kPrizeColumns[kPrizeColumnCount] = {
+constexpr ReportColumn kPrizeColumns[kPrizeColumnCount] = {
     {texts::kColumnName, 400},
     {texts::kColumnTotal, 98},
     {texts::kColumnRemaining, 98},
@@ -29,14 +25,14 @@ constexpr ListColumn kPrizeColumns[kPrizeColumnCount] = {
 
 }  // namespace
 
-void SetUpPrizeList(HWND list) {
+void SetUpReportList(HWND list, std::span<const ReportColumn> columns) {
   ListView_SetExtendedListViewStyleEx(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES,
                                       LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   ListView_SetTextColor(list, kRed);
   ListView_SetTextBkColor(list, kWhite);
   ListView_SetBkColor(list, kBlack);
   int index = 0;
-  for (const ListColumn& column : kPrizeColumns) {
+  for (const ReportColumn& column : columns) {
     std::wstring title = WideText(column.title);
     LVCOLUMNW item{};
     item.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT;
@@ -47,9 +43,13 @@ void SetUpPrizeList(HWND list) {
   }
 }
 
-void ScalePrizeColumns(HWND list, int dpi) {
+void ScaleReportColumns(HWND list, std::span<const ReportColumn> columns, int dpi) {
   int index = 0;
-  for (const ListColumn& column : kPrizeColumns) ListView_SetColumnWidth(list, index++, ScaledPixels(column.width, dpi));
+  for (const ReportColumn& column : columns) ListView_SetColumnWidth(list, index++, ScaledPixels(column.width, dpi));
 }
+
+void SetUpPrizeList(HWND list) { SetUpReportList(list, kPrizeColumns); }
+
+void ScalePrizeColumns(HWND list, int dpi) { ScaleReportColumns(list, kPrizeColumns, dpi); }
 
 }  // namespace parvane

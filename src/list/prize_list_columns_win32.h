@@ -1,18 +1,29 @@
 #pragma once
-// The prize list control's look: colours, grid lines, full-row selection and
-// the three columns, at the window's display scale.
+// The look of the program's report-view lists: red text on white cells over
+// black, grid lines, full-row selection and titled columns, at the window's
+// display scale. The prize list's three columns, and any other list's own.
 
 #include <windows.h>
 
+#include <span>
+
 namespace parvane {
 
-// The number of columns: name, total quantity, remaining quantity.
+// The number of the prize list's columns: name, total quantity, remaining quantity.
 inline constexpr int kPrizeColumnCount = 3;
 
-// Colours, grid lines, full-row selection and the three columns, at their
-// 96-DPI widths.
-void SetUpPrizeList(HWND list);
+struct ReportColumn {
+  const char* title;  // GBK
+  int width;          // at 96 DPI
+};
+
+// Colours, grid lines, full-row selection and the columns at their 96-DPI widths.
+void SetUpReportList(HWND list, std::span<const ReportColumn> columns);
 // The columns at their widths for a window drawn at dpi.
+void ScaleReportColumns(HWND list, std::span<const ReportColumn> columns, int dpi);
+
+// The same for the prize list's columns.
+void SetUpPrizeList(HWND list);
 void ScalePrizeColumns(HWND list, int dpi);
 
 }  // namespace parvane

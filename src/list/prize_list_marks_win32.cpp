@@ -5,16 +5,20 @@
 
 namespace parvane {
 
-LRESULT DrawPrizeListMarks(const NMHDR& notice, const NewestPrizeRows& newest) {
+LRESULT DrawMarkedRows(const NMHDR& notice, const std::function<bool(size_t)>& isMarked) {
   // The notice is the list's own NMLVCUSTOMDRAW, written back by the answer
   // to it; window procedures pass it on as a read-only header.
   auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&notice));
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-  if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && newest.IsMarked(draw.nmcd.dwItemSpec)) {
+  if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && isMarked(draw.nmcd.dwItemSpec)) {
     draw.clrTextBk = kMarkedRowColour;  // the text colour stays the list's red
     return CDRF_NEWFONT;
   }
   return CDRF_DODEFAULT;
+}
+
+LRESULT DrawPrizeListMarks(const NMHDR& notice, const NewestPrizeRows& newest) {
+  return DrawMarkedRows(notice, [&newest](size_t row) { return newest.IsMarked(row); });
 }
 
 }  // namespace parvane

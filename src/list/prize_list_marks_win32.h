@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+#include <cstddef>
+#include <functional>
+
 #include "list/newest_prize_rows.h"
 
 namespace parvane {
@@ -12,8 +15,11 @@ namespace parvane {
 // The light yellow behind a marked row's cells.
 inline constexpr COLORREF kMarkedRowColour = RGB(255, 240, 150);
 
-// The list's NM_CUSTOMDRAW notice, as its parent gets it in WM_NOTIFY; the
-// result is the parent's answer to it.
+// A report list's NM_CUSTOMDRAW notice, as its parent gets it in WM_NOTIFY,
+// with the rows for which isMarked holds on light yellow; the result is the
+// parent's answer to it.
+LRESULT DrawMarkedRows(const NMHDR& notice, const std::function<bool(size_t)>& isMarked);
+// The same for the prize list and the newest query's marked rows.
 LRESULT DrawPrizeListMarks(const NMHDR& notice, const NewestPrizeRows& newest);
 
 }  // namespace parvane

@@ -41,16 +41,14 @@ void ScrollToTopRow(HWND list, int row) {
 
 }  // namespace
 
-std::optional<PrizeChanges> RefreshPrizeList(HWND list, std::string_view log, PrizeRowStore& rows,
-                                             NewestPrizeRows& newest) {
+std::optional<PrizeChanges> RefreshPrizeList(HWND list, std::span<const TextArray> rows, NewestPrizeRows& newest) {
   const SeenView before = ViewOf(list);
-  rows.Update(log);
   // The scroll position is the refresh's to set (below). Every row in view
   // is drawn anew: a replaced log may have changed them at the same count,
   // and the marks move to the newest rows.
   ListView_SetItemCountEx(list, static_cast<int>(rows.size()), LVSICF_NOSCROLL);
   InvalidateRect(list, nullptr, TRUE);
-  NewestRowsUpdate update = newest.Update(rows.rows());
+  NewestRowsUpdate update = newest.Update(rows);
   SetRowState(list, before.selected, LVIS_SELECTED);
   SetRowState(list, before.focused, LVIS_FOCUSED);
   ScrollToTopRow(list, update.added ? static_cast<int>(newest.first()) : before.top);

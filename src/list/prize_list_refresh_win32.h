@@ -9,20 +9,21 @@
 #include <windows.h>
 
 #include <optional>
-#include <string_view>
+#include <span>
+
+#include "text/values.h"
 
 #include "list/newest_prize_rows.h"
 #include "list/prize_changes.h"
-#include "list/prize_row_store.h"
 
 namespace parvane {
 
-// Brings rows up to log, gives list their count and has newest take them.
+// Gives list the count of rows, just brought up to the log, and has newest
+// take them.
 // After a refresh that added rows the newest query's first row is the list's top row where the
 // rows from it on fill the view, else the list is scrolled to its end.
 // Returns what the newest query changed when it added rows and an earlier
 // query had added rows too.
-std::optional<PrizeChanges> RefreshPrizeList(HWND list, std::string_view log, PrizeRowStore& rows,
-                                             NewestPrizeRows& newest);
+std::optional<PrizeChanges> RefreshPrizeList(HWND list, std::span<const TextArray> rows, NewestPrizeRows& newest);
 
 }  // namespace parvane

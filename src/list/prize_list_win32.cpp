@@ -9,10 +9,12 @@
 #include "list/clipboard_win32.h"
 #include "list/copied_rows.h"
 #include "list/list_popup_menu_win32.h"
+#include "list/menu_definition.h"
 #include "list/prize_list_cells_win32.h"
 #include "list/prize_list_columns_win32.h"
 #include "list/prize_list_marks_win32.h"
 #include "list/prize_list_refresh_win32.h"
+#include "system/local_clock_win32.h"
 
 namespace parvane {
 
@@ -24,7 +26,13 @@ void PrizeList::Attach(HWND list) {
 void PrizeList::ScaleColumns(int dpi) { ScalePrizeColumns(list_, dpi); }
 
 std::optional<PrizeChanges> PrizeList::Refresh(std::string_view log) {
-  return RefreshPrizeList(list_, log, rows_, newest_);
+  const size_t before = rows_.size();
+  if (!rows_.Update(log)) marks_.Clear();
+  const size_t from = marks_.RowsEnd();
+  if (rows_.size() > from && (rows_.size() > before || marks_.marks().empty())) {
+    marks_.Add(from, rows_.size(), LocalClockMs());
+  }
+  return RefreshPrizeList(list_, rows_.rows(), newest_);
 }
 
 LRESULT PrizeList::OnNotify(const NMHDR& notice, int dpi) {
@@ -40,7 +48,13 @@ LRESULT PrizeList::OnNotify(const NMHDR& notice, int dpi) {
     case NM_CUSTOMDRAW:
       return DrawPrizeListMarks(notice, newest_);
     case NM_RCLICK:
-      ShowListPopupMenu(GetParent(list_), PopupPlaceAtCursor(dpi));
+      ShowMenu(PopupPlaceAtCursor(dpi), reinterpret_cast<const NMITEMACTIVATE&>(notice).iItem);
+      return 0;
+    case NM_DBLCLK:
+      AskForHistory(reinterpret_cast<const NMITEMACTIVATE&>(notice).iItem);
+      return 0;
+    case NM_RETURN:
+      AskForHistory(ListView_GetNextItem(list_, -1, LVNI_FOCUSED));
       return 0;
     case LVN_KEYDOWN:
       if (reinterpret_cast<const NMLVKEYDOWN&>(notice).wVKey == 'C' && GetKeyState(VK_CONTROL) < 0) {
@@ -55,8 +69,21 @@ LRESULT PrizeList::OnNotify(const NMHDR& notice, int dpi) {
 bool PrizeList::OnContextMenu(WPARAM wParam, LPARAM lParam, int dpi) {
   // A right-click's menu opened at NM_RCLICK: only the keyboard's opens one here.
   if (!IsListMenuKey(list_, wParam, lParam)) return false;
-  ShowListPopupMenu(GetParent(list_), PopupPlaceForKeys(list_, dpi));
+  ShowMenu(PopupPlaceForKeys(list_, dpi), ListView_GetNextItem(list_, -1, LVNI_FOCUSED));
   return true;
+}
+
+void PrizeList::ShowMenu(POINT at, int row) {
+  // The menu's choice arrives once the menu has closed and takes its row
+  // from here.
+  historyRow_ = row >= 0 && static_cast<size_t>(row) < rows_.size() ? row : -1;
+  ShowListPopupMenu(GetParent(list_), at, historyRow_ >= 0);
+}
+
+void PrizeList::AskForHistory(int row) {
+  if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return;
+  historyRow_ = row;
+  SendMessageW(GetParent(list_), WM_COMMAND, MAKEWPARAM(kPrizeHistoryMenuItemId, 0), 0);
 }
 
 void PrizeList::CopySelectedRows() const {

@@ -1,9 +1,12 @@
 #pragma once
 // PrizeList: the main window's prize list, an owner-data report-view list
-// control whose rows live in the program (PrizeRowStore). It answers the
-// control's questions for cells, finds and colours from those rows, opens
-// the popup menu and copies the selected rows, so the window that holds it
-// only passes the list's notices on.
+// control whose rows live in the program (PrizeRowStore), with the marks of
+// the queries that added them (QueryMarks, kept in memory only). It answers
+// the control's questions for cells, finds and colours from those rows,
+// opens the popup menu and copies the selected rows, so the window that
+// holds it only passes the list's notices on. A double-click on a row, Enter
+// on the focused one and the menu's prize history entry each give the parent
+// the command kPrizeHistoryMenuItemId for that row (HistoryRow).
 
 #include <windows.h>
 #include <commctrl.h>
@@ -14,6 +17,7 @@
 #include "list/newest_prize_rows.h"
 #include "list/prize_changes.h"
 #include "list/prize_row_store.h"
+#include "list/query_marks.h"
 
 namespace parvane {
 
@@ -36,7 +40,8 @@ class PrizeList {
   void ScaleColumns(int dpi);
 
   // Brings the rows up to the whole log and tells what the newest query
-  // changed (prize_list_refresh_win32.h).
+  // changed (prize_list_refresh_win32.h). Rows it added are one query's,
+  // marked with the local time now; a log split anew starts the marks over.
   std::optional<PrizeChanges> Refresh(std::string_view log);
 
   // The list's WM_NOTIFY notices to its parent: cell and find requests,
@@ -51,11 +56,19 @@ class PrizeList {
   void CopySelectedRows() const;
 
   const PrizeRowStore& rows() const { return rows_; }
+  const QueryMarks& marks() const { return marks_; }
+  // The row of the last prize history command; -1 for none.
+  int HistoryRow() const { return historyRow_; }
 
  private:
   HWND list_ = nullptr;
   PrizeRowStore rows_;
   NewestPrizeRows newest_;  // the newest query's rows and their marks
+  QueryMarks marks_;
+  int historyRow_ = -1;
+
+  void ShowMenu(POINT at, int row);
+  void AskForHistory(int row);
 };
 
 }  // namespace parvane

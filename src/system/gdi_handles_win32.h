@@ -1,6 +1,6 @@
 #pragma once
-// Owning wrappers for the window's fonts, brush, icon, popup menu and
-// shortcut-key table: each releases its handle in one place, cannot be
+// Owning wrappers for the windows' fonts, brushes, pens, bitmaps, memory
+// device contexts, icon, popup menu and shortcut-key table: each releases its handle in one place, cannot be
 // copied and can be moved.
 
 #include <windows.h>
@@ -18,6 +18,9 @@ BOOL WINAPI DeleteTypedGdiObject(Handle object) {
 
 using FontHandle = OwnedHandle<HFONT, detail::DeleteTypedGdiObject<HFONT>>;
 using BrushHandle = OwnedHandle<HBRUSH, detail::DeleteTypedGdiObject<HBRUSH>>;
+using PenHandle = OwnedHandle<HPEN, detail::DeleteTypedGdiObject<HPEN>>;
+using BitmapHandle = OwnedHandle<HBITMAP, detail::DeleteTypedGdiObject<HBITMAP>>;
+using MemoryDcHandle = OwnedHandle<HDC, DeleteDC>;
 using IconHandle = OwnedHandle<HICON, DestroyIcon>;
 using MenuHandle = OwnedHandle<HMENU, DestroyMenu>;
 using AcceleratorHandle = OwnedHandle<HACCEL, DestroyAcceleratorTable>;

@@ -8,9 +8,9 @@
 namespace parvane {
 namespace {
 
-TEST(MainWindowMenu, HasHiddenListMenuWithTheRefreshEntryUnderIt) {
+TEST(MainWindowMenu, HasHiddenListMenuWithTheRefreshEntryFirstUnderIt) {
   const auto menu = MainWindowMenu();
-  ASSERT_EQ(menu.size(), 2u);
+  ASSERT_EQ(menu.size(), 3u);
   EXPECT_EQ(menu[0].id, kListMenuId);
   EXPECT_EQ(menu[0].parentId, 0);
   EXPECT_EQ(std::string(menu[0].caption), "\xB2\xCB\xB5\xA5");  // 菜单
@@ -19,6 +19,10 @@ TEST(MainWindowMenu, HasHiddenListMenuWithTheRefreshEntryUnderIt) {
   EXPECT_EQ(menu[1].parentId, kListMenuId);
   EXPECT_EQ(std::string(menu[1].caption), "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED");  // 刷新列表
   EXPECT_FALSE(menu[1].hidden);
+  EXPECT_EQ(menu[2].id, kPrizeHistoryMenuItemId);
+  EXPECT_EQ(menu[2].parentId, kListMenuId);
+  EXPECT_EQ(std::string(menu[2].caption), "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7");  // 奖品历史
+  EXPECT_FALSE(menu[2].hidden);
 }
 
 TEST(VisibleEntriesUnder, LeavesOutHiddenEntriesAndOtherParents) {
@@ -33,7 +37,7 @@ TEST(VisibleEntriesUnder, LeavesOutHiddenEntriesAndOtherParents) {
   EXPECT_TRUE(VisibleEntriesUnder(table, 2).empty());
   // Top-level: the hidden ListMenu is not offered.
   EXPECT_TRUE(VisibleEntriesUnder(MainWindowMenu(), 0).empty());
-  ASSERT_EQ(VisibleEntriesUnder(MainWindowMenu(), kListMenuId).size(), 1u);
+  ASSERT_EQ(VisibleEntriesUnder(MainWindowMenu(), kListMenuId).size(), 2u);
 }
 
 }  // namespace

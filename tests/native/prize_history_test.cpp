@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "history/query_marks.h"
+#include "list/query_marks.h"
 
 namespace parvane {
 namespace {

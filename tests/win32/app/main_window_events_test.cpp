@@ -53,6 +53,7 @@ struct PopupWatch {
   RECT place{};
   std::vector<std::string> captions;
   std::vector<UINT> ids;
+  std::vector<bool> greyed;
 };
 PopupWatch* g_watch = nullptr;
 
@@ -76,6 +77,7 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
       GetMenuStringA(menu, i, caption, sizeof caption, MF_BYPOSITION);
       g_watch->captions.push_back(caption);
       g_watch->ids.push_back(GetMenuItemID(menu, i));
+      g_watch->greyed.push_back((GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED) != 0);
     }
     PostMessageA(g_watch->owner, WM_KEYDOWN, VK_DOWN, 0);
     PostMessageA(g_watch->owner, WM_KEYDOWN, VK_RETURN, 0);
@@ -158,16 +160,22 @@ class PopupMenuTest : public ShownMainWindowTest {
     return screen;
   }
 
-  void ExpectOneMenuAtAndRefreshChosen(POINT topLeft) {
+  // The refresh entry first, then the prize history entry, greyed unless
+  // the menu is for a row.
+  void ExpectOneMenuAtAndRefreshChosen(POINT topLeft, bool onRow) {
     ASSERT_TRUE(watch_.seen) << "no popup menu went idle";
     EXPECT_EQ(watch_.opened, 1);
-    EXPECT_EQ(watch_.captions, (Strings{"\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED"}));  // 刷新列表
-    EXPECT_EQ(watch_.ids, (std::vector<UINT>{kRefreshMenuItemId}));
+    EXPECT_EQ(watch_.captions, (Strings{"\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED",     // 刷新列表
+                                        "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7"}));  // 奖品历史
+    EXPECT_EQ(watch_.ids, (std::vector<UINT>{kRefreshMenuItemId, kPrizeHistoryMenuItemId}));
+    EXPECT_EQ(watch_.greyed, (std::vector<bool>{false, !onRow}));
     EXPECT_EQ(watch_.place.left, topLeft.x);
     EXPECT_EQ(watch_.place.top, topLeft.y);
     EXPECT_EQ(Events(), (Strings{"PrizeQuery"}));
   }
-  void ExpectMenuShownAndRefreshChosen() { ExpectOneMenuAtAndRefreshChosen({cursor_.x + 3, cursor_.y + 3}); }
+  void ExpectMenuShownAndRefreshChosen(bool onRow) {
+    ExpectOneMenuAtAndRefreshChosen({cursor_.x + 3, cursor_.y + 3}, onRow);
+  }
 
   PopupWatch watch_;
   HHOOK hook_ = nullptr;
@@ -181,12 +189,12 @@ TEST_F(PopupMenuTest, RightClickOnARowShowsTheRefreshEntryAtTheCursorAndRunsTheQ
   row.left = LVIR_BOUNDS;
   ASSERT_TRUE(SendMessageA(Control(kPrizeListId), LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row)));
   RightClickList({row.left + 40, (row.top + row.bottom) / 2});
-  ExpectMenuShownAndRefreshChosen();
+  ExpectMenuShownAndRefreshChosen(true);
 }
 
 TEST_F(PopupMenuTest, RightClickOnEmptySpaceBelowTheRowsDoesTheSame) {
   RightClickList({300, 250});
-  ExpectMenuShownAndRefreshChosen();
+  ExpectMenuShownAndRefreshChosen(false);
 }
 
 TEST_F(PopupMenuTest, MenuKeysOnTheListShowTheRefreshEntryBelowTheFocusedRow) {
@@ -203,7 +211,7 @@ TEST_F(PopupMenuTest, MenuKeysOnTheListShowTheRefreshEntryBelowTheFocusedRow) {
     watch_.owner = hwnd_;
     Events().clear();
     PressMenuKeyOnList(shiftF10);
-    ExpectOneMenuAtAndRefreshChosen(BelowRightOf({row.left, row.bottom}));
+    ExpectOneMenuAtAndRefreshChosen(BelowRightOf({row.left, row.bottom}), true);
   }
 }
 
@@ -217,7 +225,7 @@ TEST_F(PopupMenuTest, MenuKeysWithoutAFocusedRowShowTheMenuAtTheListsTopLeft) {
     watch_.owner = hwnd_;
     Events().clear();
     PressMenuKeyOnList(true);
-    ExpectOneMenuAtAndRefreshChosen(BelowRightOf({0, 0}));
+    ExpectOneMenuAtAndRefreshChosen(BelowRightOf({0, 0}), false);
   }
 }
 

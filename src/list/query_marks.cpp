@@ -1,5 +1,5 @@
 // The run's query marks and the query a row of the list belongs to.
-#include "history/query_marks.h"
+#include "list/query_marks.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Direct annotation of controls through the accessibility property service
 // (oleacc's CAccPropServices), and the live-region event.
-#include "app/accessibility_win32.h"
+#include "system/accessibility_win32.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ bool ControlAnnotations::SetName(HWND control, const Text& name) {
                                       wide.c_str()))) {
     return false;
   }
-  set_.push_back({control, PROPID_ACC_NAME});
+  Remember(control, PROPID_ACC_NAME);
   return true;
 }
 
@@ -53,8 +53,17 @@ bool ControlAnnotations::SetPoliteLiveRegion(HWND control) {
                                    polite))) {
     return false;
   }
-  set_.push_back({control, kLiveSettingProperty});
+  Remember(control, kLiveSettingProperty);
   return true;
+}
+
+void ControlAnnotations::Remember(HWND control, const MSAAPROPID& property) {
+  // A name set again (a text that follows the window's state) is one
+  // annotation still.
+  for (const Annotation& annotation : set_) {
+    if (annotation.control == control && IsEqualGUID(annotation.property, property)) return;
+  }
+  set_.push_back({control, property});
 }
 
 void ControlAnnotations::Clear() {

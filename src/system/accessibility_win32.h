@@ -1,5 +1,5 @@
 #pragma once
-// What screen readers learn about the main window's controls beyond what the
+// What screen readers learn about a window's controls beyond what the
 // controls tell them themselves: accessible names and the live setting set
 // through the platform's accessibility property service (direct annotation),
 // and the event that makes a reader speak a live region's new text.
@@ -34,6 +34,7 @@ class ControlAnnotations {
 
  private:
   IAccPropServices* Services();
+  void Remember(HWND control, const MSAAPROPID& property);
 
   ComRef<IAccPropServices> services_;
   bool triedServices_ = false;

@@ -1,0 +1,76 @@
+// The history list's columns, rows, marks and copy.
+#include "history/history_list_win32.h"
+
+#include <algorithm>
+#include <string>
+
+#include "history/history_texts.h"
+#include "list/clipboard_win32.h"
+#include "list/copied_rows.h"
+#include "list/list_texts.h"
+#include "list/prize_list_columns_win32.h"
+#include "list/prize_list_marks_win32.h"
+#include "text/platform_text_win32.h"
+
+namespace parvane {
+
+namespace {
+
+constexpr ReportColumn kHistoryColumns[] = {
+    {texts::kHistoryColumnTime, 120},
+    {texts::kColumnTotal, 120},
+    {texts::kColumnRemaining, 120},
+};
+
+bool Differs(const TextArray& row, const TextArray& before) { return row[1] != before[1] || row[2] != before[2]; }
+
+void InsertRow(HWND list, int at, const TextArray& row) {
+  std::wstring first = WideText(row[0]);
+  LVITEMW item{};
+  item.mask = LVIF_TEXT;
+  item.iItem = at;
+  item.pszText = first.data();
+  const int inserted = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+  for (int column = 1; column < 3; ++column) {
+    std::wstring text = WideText(row[static_cast<size_t>(column)]);
+    LVITEMW cell{};
+    cell.iSubItem = column;
+    cell.pszText = text.data();
+    SendMessageW(list, LVM_SETITEMTEXTW, inserted, reinterpret_cast<LPARAM>(&cell));
+  }
+}
+
+}  // namespace
+
+void SetUpHistoryList(HWND list) { SetUpReportList(list, kHistoryColumns); }
+
+void ScaleHistoryColumns(HWND list, int dpi) { ScaleReportColumns(list, kHistoryColumns, dpi); }
+
+void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std::vector<TextArray>& rows) {
+  int shown = ListView_GetItemCount(list);
+  const bool added = before.size() <= rows.size() && std::equal(before.begin(), before.end(), rows.begin());
+  if (!added || shown != static_cast<int>(before.size())) {
+    ListView_DeleteAllItems(list);
+    shown = 0;
+  }
+  for (size_t row = static_cast<size_t>(shown); row < rows.size(); ++row) InsertRow(list, static_cast<int>(row), rows[row]);
+  if (!rows.empty()) ListView_EnsureVisible(list, static_cast<int>(rows.size()) - 1, FALSE);
+  // A new row changes the mark of none before it, but the list repaints
+  // what it shows anyway.
+  InvalidateRect(list, nullptr, FALSE);
+}
+
+LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<TextArray>& rows) {
+  return DrawMarkedRows(notice, [&rows](size_t row) { return row > 0 && row < rows.size() && Differs(rows[row], rows[row - 1]); });
+}
+
+void CopySelectedHistoryRows(HWND list, const std::vector<TextArray>& rows) {
+  std::vector<TextArray> selected;
+  for (int item = ListView_GetNextItem(list, -1, LVNI_SELECTED); item >= 0;
+       item = ListView_GetNextItem(list, item, LVNI_SELECTED)) {
+    if (static_cast<size_t>(item) < rows.size()) selected.push_back(rows[static_cast<size_t>(item)]);
+  }
+  if (!selected.empty()) PutTextOnClipboard(GetAncestor(list, GA_ROOT), CopiedRowsText(selected));
+}
+
+}  // namespace parvane

@@ -1,0 +1,33 @@
+#pragma once
+// The history window's list: one row per query that listed the prize (its
+// time, total and remaining quantity), oldest first with the newest in view,
+// the rows that differ from the row before marked as the prize list marks
+// its changes, Ctrl+C copying the selected rows as the prize list does.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <vector>
+
+#include "text/values.h"
+
+namespace parvane {
+
+inline constexpr DWORD kHistoryListStyle = WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS;
+
+void SetUpHistoryList(HWND list);
+void ScaleHistoryColumns(HWND list, int dpi);
+
+// Brings the list from the rows it shows (before) to rows: where rows only
+// added some at the end, those go in (selection and focus stay), else it is
+// filled anew; then the newest row is scrolled into view.
+void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std::vector<TextArray>& rows);
+
+// The list's custom draw: a row whose total or remaining quantity differs
+// from the row before on light yellow.
+LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<TextArray>& rows);
+
+// Puts the selected rows on the clipboard, as the prize list copies.
+void CopySelectedHistoryRows(HWND list, const std::vector<TextArray>& rows);
+
+}  // namespace parvane
