@@ -27,7 +27,13 @@
 # docs/main-window-changes.png (docs/main-window-changes-<percent>.png at
 # another scale).
 #
-# PARVANE_RUN_DOCS_DIR=DIR copies the screenshot there instead of docs/, and
+# Without a display and without PARVANE_RUN_CHANGES, it then queries three
+# times more and opens the history of the newest query's first prize: a
+# screenshot of both windows goes to build/<preset>/parvane-run-history.png
+# and docs/prize-history.png (docs/prize-history-<percent>.png at another
+# scale).
+#
+# PARVANE_RUN_DOCS_DIR=DIR copies the screenshots there instead of docs/, and
 # PARVANE_WINEPREFIX=DIR runs the program in another Wine prefix (the test of
 # this script uses both, so that it leaves the work tree as it was).
 #
@@ -183,6 +189,35 @@ import -window root "$work/screen.png"
 convert "$work/screen.png" -crop "$geometry" +repage "$shot"
 cp "$shot" "$docs_shot"
 echo "run: the window shows $rows rows at $dpi DPI; screenshot saved to $shot (and $docs_shot)"
+
+# A prize's history beside the main window: three more queries (the
+# stand-in lowers every remaining quantity at each), then the history of the
+# newest query's first prize, and a screenshot of both windows.
+if [ -z "$changes" ]; then
+  for _ in 1 2 3; do probe refresh >/dev/null || true; done
+  probe history "$((rows * 3))" >/dev/null || true
+  history_shown() {
+    probe history-state >"$work/history.json" || return 1
+    python3 -c 'import json, sys; h = json.load(open(sys.argv[1])); sys.exit(0 if h.get("found") and h.get("complete") and len(h["rows"]) == 4 else 1)' \
+      "$work/history.json"
+  }
+  if ! wait_for 60 history_shown; then
+    echo "run: the prize history window did not show four queries in time" >&2
+    exit 1
+  fi
+  probe state >"$work/state.json" || true
+  both=$(python3 -c '
+import json, sys
+a, b = json.load(open(sys.argv[1]))["window"], json.load(open(sys.argv[2]))["window"]
+l, t, r, bottom = min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])
+print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$work/state.json" "$work/history.json")
+  history_shot=${shot%.png}-history.png
+  history_docs_shot=$docs/prize-history${percent:+-$percent}.png
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "$both" +repage "$history_shot"
+  cp "$history_shot" "$history_docs_shot"
+  echo "run: a prize's history shows its 4 queries beside the window; screenshot saved to $history_shot (and $history_docs_shot)"
+fi
 
 # End the program: close its window, and by its PID if it does not go.
 probe close >/dev/null || true

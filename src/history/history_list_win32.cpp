@@ -16,10 +16,11 @@ namespace parvane {
 
 namespace {
 
+// Together as wide as the list less a scroll bar.
 constexpr ReportColumn kHistoryColumns[] = {
-    {texts::kHistoryColumnTime, 120},
-    {texts::kColumnTotal, 120},
-    {texts::kColumnRemaining, 120},
+    {texts::kHistoryColumnTime, 128},
+    {texts::kColumnTotal, 136},
+    {texts::kColumnRemaining, 136},
 };
 
 bool Differs(const TextArray& row, const TextArray& before) { return row[1] != before[1] || row[2] != before[2]; }

@@ -228,6 +228,24 @@ def refresh():
     return s
 
 
+def history_state():
+    """The prize history window the main window owns, as the probe reads it:
+    found, caption, summary and rows (time, total, remaining), decoded."""
+    with tempfile.TemporaryFile(dir=WORK) as out:
+        subprocess.run([WINE_RUN, PROBE, "history-state"], env=ENV, stdin=subprocess.DEVNULL, stdout=out,
+                       stderr=subprocess.STDOUT, timeout=scaled(120))
+        out.seek(0)
+        lines = [line for line in out.read().decode("utf-8", "replace").splitlines() if line.startswith("{")]
+    if not lines:
+        raise AssertionError("probe history-state gave no report")
+    data = json.loads(lines[-1])
+    gbk = lambda text: bytes.fromhex(text).decode("gbk", "replace")
+    data["caption"] = gbk(data.get("caption", ""))
+    data["summary"] = gbk(data.get("summary", ""))
+    data["rows"] = [tuple(gbk(cell) for cell in row) for row in data.get("rows", [])]
+    return data
+
+
 def wait_for_rows(count, bound=30):
     return poll(lambda: (lambda s: s if s.found and s.count == count and s.complete else None)(state()), bound,
                 what="%d rows" % count)

@@ -4,16 +4,19 @@ window shows, Tab and Shift+Tab between the list and the address box only,
 Shift+F10 and the context-menu key opening the popup menu at the focused
 row, Down and Enter choosing its refresh command, and the live-region event
 a screen reader gets from the query status after F5 (an out-of-context
-WinEvent hook in another process: the probe)."""
+WinEvent hook in another process: the probe). And a prize's history window,
+opened from the list after four queries, following a fifth and closed by
+Esc."""
 import json
 import os
+import re
 import subprocess
 import tempfile
 import unittest
 
 import e2e_harness
-from e2e_harness import (FIRST_BATCH, WAITING, Program, StandIn, batch, poll, prizes, scaled, state, wait_for_rows,
-                         wait_shown, xdotool)
+from e2e_harness import (FIRST_BATCH, WAITING, Program, StandIn, batch, clock_now, clock_within, history_state,
+                         poll, prizes, refresh, scaled, seconds_of_day, state, wait_for_rows, wait_shown, xdotool)
 
 # Control ids (src/app/main_window_win32.h).
 PRIZE_LIST_ID = 101
@@ -69,6 +72,7 @@ def wording(status):
 class KeyboardTest(unittest.TestCase):
     def setUp(self):
         self.service = StandIn()
+        self.started = clock_now()
         self.program = Program()
 
     def tearDown(self):
@@ -122,6 +126,53 @@ class KeyboardTest(unittest.TestCase):
         # The stand-in lowers every remaining quantity at each query: all 8 rows changed.
         self.assertEqual([wording(text) for *_, text in heard], [WAITING, prizes(8, 8)])
         self.assertEqual(wait_for_rows(16).rows, FIRST_BATCH + batch(1))
+        self.assertEqual(self.program.close_and_wait(30), 0)
+
+
+    def test_a_prizes_history_agrees_with_the_queries_and_follows_the_next(self):
+        wait_shown()
+        wait_for_rows(8)
+        # When each query ended: the first before the window showed, the
+        # others while the refresh command ran.
+        ends = [(self.started, clock_now())]
+        for _ in range(3):
+            before = clock_now()
+            refresh()
+            ends.append((before, clock_now()))
+        wait_for_rows(32)
+        e2e_harness.probe("history", "24")  # the fourth query's first row
+        name, total, rest = FIRST_BATCH[0]
+        h = poll(lambda: (lambda h: h if h["found"] and h["complete"] and len(h["rows"]) == 4 else None)(
+            history_state()), 30, what="the history window with four rows")
+        self.assertEqual(h["caption"], "奖品历史 - " + name)
+        self.assertEqual([row[1:] for row in h["rows"]], [(total, str(int(rest) - q)) for q in range(4)])
+        for (clock, _, _), (first, last) in zip(h["rows"], ends):
+            self.assertTrue(clock_within(clock, first, last), "%s not within %s to %s" % (clock, first, last))
+        # The pace over the four queries: 3 fewer over the time between the
+        # first and the newest (their clocks are whole seconds), and the time
+        # the rest runs out at that pace.
+        self.assertTrue(h["summary"].startswith("共 4 次查询列出，剩余 %s → %d" % (rest, int(rest) - 3)), h["summary"])
+        span = (seconds_of_day(h["rows"][3][0]) - seconds_of_day(h["rows"][0][0])) % 86400
+        pace = re.search(r"约每分钟少 ([0-9.]+) 个", h["summary"])
+        if span >= 2:
+            self.assertIsNotNone(pace, h["summary"])
+            per_minute = float(pace.group(1))
+            self.assertGreaterEqual(per_minute, 3 * 60 / (span + 1) * 0.95)
+            self.assertLessEqual(per_minute, 3 * 60 / (span - 1) * 1.05)
+            runs_out = re.search(r"按此速度约 (\d\d):(\d\d) 抽完", h["summary"])
+            self.assertIsNotNone(runs_out, h["summary"])
+            left_seconds = (int(rest) - 3) * 60 / per_minute
+            expected = seconds_of_day(h["rows"][3][0]) + left_seconds
+            shown = int(runs_out.group(1)) * 3600 + int(runs_out.group(2)) * 60
+            self.assertLessEqual(abs((shown - expected + 43200) % 86400 - 43200), 120, h["summary"])
+        # A fifth query while it is open adds its row; Esc closes it.
+        refresh()
+        h = poll(lambda: (lambda h: h if len(h["rows"]) == 5 else None)(history_state()), 30, what="a fifth row")
+        self.assertEqual(h["rows"][4][1:], (total, str(int(rest) - 4)))
+        self.assertTrue(h["summary"].startswith("共 5 次查询列出"), h["summary"])
+        e2e_harness.probe("history-escape")
+        poll(lambda: not history_state()["found"], 30, what="the history window to close")
+        self.assertEqual(state().count, 40)
         self.assertEqual(self.program.close_and_wait(30), 0)
 
 

@@ -40,6 +40,12 @@
 //                          and TMP naming the folder TEMP (Wine takes them
 //                          from its registry, not from the Unix side), and
 //                          ends with the program's exit code
+//   probe history ROW      double-clicks row ROW of the prize list (posted:
+//                          the history window opens once the program has
+//                          handled it)
+//   probe history-state    the prize history window the main window owns:
+//                          its place, caption, summary, focus and rows
+//   probe history-escape   presses Esc in the history window's list
 //
 // Every text is read through the wide entry points, as UTF-16, whatever the
 // code page the probe runs under, and turned into GBK (code page 936) here;
@@ -68,6 +74,7 @@
 #include <vector>
 
 #include "app/main_window_win32.h"
+#include "history/prize_history_window_win32.h"
 #include "list/menu_definition.h"
 
 namespace {
@@ -555,6 +562,73 @@ std::string Report(HWND window, const char* extra) {
   return json + extra + "}";
 }
 
+// ---- a prize's history window
+
+// The history window the main window owns; the first found when several are.
+HWND HistoryWindow(HWND window) {
+  for (HWND top = FindWindowA("ParvanePrizeHistory", nullptr); top;
+       top = FindWindowExA(nullptr, top, "ParvanePrizeHistory", nullptr)) {
+    if (GetWindow(top, GW_OWNER) == window) return top;
+  }
+  return nullptr;
+}
+
+// The history window: found, shown, its place, caption, summary, the focus
+// and its list's rows (time, total, remaining), texts as hex of GBK.
+std::string HistoryReport(HWND window) {
+  const HWND history = window ? HistoryWindow(window) : nullptr;
+  if (!history) return "{\"found\":false}";
+  DWORD pid = 0;
+  const DWORD thread = GetWindowThreadProcessId(history, &pid);
+  RECT place{};
+  GetWindowRect(history, &place);
+  const Nudger nudger(history);
+  bool readAll = true;
+  std::string json = "{\"found\":true,\"visible\":";
+  json += IsWindowVisible(history) ? "true" : "false";
+  json += ",\"window\":" + RectJson(place);
+  json += ",\"foreground\":";
+  json += GetForegroundWindow() == history ? "true" : "false";
+  json += ",\"focus\":" + std::to_string(FocusedControlId(history, thread));
+  json += ",\"caption\":\"" + Hex(ReadWindowText(history, readAll)) + "\"";
+  json += ",\"summary\":\"" + Hex(ReadWindowText(GetDlgItem(history, parvane::kHistorySummaryId), readAll)) + "\"";
+  const HWND list = GetDlgItem(history, parvane::kHistoryListId);
+  DWORD_PTR count = 0;
+  readAll = readAll && SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, kMessageBoundMs, &count) != 0;
+  Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  json += ",\"rows\":[";
+  if (process && count > 0) {
+    RemoteBlock block(process.get(), kRemoteBytes);
+    for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
+      json += row ? ",[" : "[";
+      for (int column = 0; column < kColumns; ++column) {
+        std::string cell;
+        if (!ReadCell(list, process.get(), block, static_cast<int>(row), column, cell)) readAll = false;
+        json += (column ? ",\"" : "\"") + Hex(cell) + "\"";
+      }
+      json += "]";
+    }
+  } else if (count > 0) {
+    readAll = false;
+  }
+  json += "],\"complete\":";
+  json += readAll ? "true" : "false";
+  return json + "}";
+}
+
+// A double-click on a row of the prize list, as the mouse gives it.
+bool DoubleClickRow(HWND window, int row) {
+  const HWND list = window ? GetDlgItem(window, parvane::kPrizeListId) : nullptr;
+  DWORD pid = 0;
+  if (!list) return false;
+  GetWindowThreadProcessId(list, &pid);
+  Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  RECT bounds{};
+  if (!process || !RowBounds(list, process.get(), row, bounds)) return false;
+  const LPARAM at = MAKELPARAM(bounds.left + 20, (bounds.top + bounds.bottom) / 2);
+  return PostMessageA(list, WM_LBUTTONDBLCLK, MK_LBUTTON, at) && PostMessageA(list, WM_LBUTTONUP, 0, at);
+}
+
 // ---- live-region events, heard from outside the program
 
 constexpr DWORD kEventLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
@@ -678,6 +752,23 @@ int main(int argc, char** argv) {
   if (command == "live-regions" && argc > 4) {
     return ListenForLiveRegions(window, argv[2], static_cast<DWORD>(std::atoi(argv[3])), std::atoi(argv[4]));
   }
+  if (command == "history" && argc > 2) {
+    // Posted: the window opens once the program has handled the click.
+    const bool clicked = DoubleClickRow(window, std::atoi(argv[2]));
+    std::printf("{\"clicked\":%s}\n", clicked ? "true" : "false");
+    return clicked ? 0 : 3;
+  }
+  if (command == "history-state") {
+    std::printf("%s\n", HistoryReport(window).c_str());
+    return 0;
+  }
+  if (command == "history-escape") {
+    const HWND history = window ? HistoryWindow(window) : nullptr;
+    const bool posted =
+        history && PostMessageA(GetDlgItem(history, parvane::kHistoryListId), WM_KEYDOWN, VK_ESCAPE, 0);
+    std::printf("{\"posted\":%s}\n", posted ? "true" : "false");
+    return posted ? 0 : 3;
+  }
   if (command == "close") {
     if (!window) {
       std::printf("{\"found\":false}\n");
@@ -689,6 +780,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: probe [state | refresh [ms] | close | box [press] | live-regions READY MS COUNT | "
-               "pixels X Y... | start TEMP EXE]\n");
+               "pixels X Y... | start TEMP EXE | history ROW | history-state | history-escape]\n");
   return 2;
 }

@@ -198,7 +198,7 @@ TEST_F(PrizeHistoryTest, LaysItselfOutBesideTheMainWindowAt96And144Dpi) {
     EXPECT_EQ(seen, (ControlPlace{control.at96.left * 3 / 2, control.at96.top * 3 / 2, control.at96.width * 3 / 2,
                                   control.at96.height * 3 / 2}));
   }
-  EXPECT_EQ(SendMessageW(GetDlgItem(history, kHistoryListId), LVM_GETCOLUMNWIDTH, 0, 0), 180);
+  EXPECT_EQ(SendMessageW(GetDlgItem(history, kHistoryListId), LVM_GETCOLUMNWIDTH, 0, 0), 192);
 }
 
 }  // namespace
