@@ -23,8 +23,6 @@ constexpr ReportColumn kHistoryColumns[] = {
     {texts::kColumnRemaining, 136},
 };
 
-bool Differs(const TextArray& row, const TextArray& before) { return row[1] != before[1] || row[2] != before[2]; }
-
 void InsertRow(HWND list, int at, const TextArray& row) {
   std::wstring first = WideText(row[0]);
   LVITEMW item{};
@@ -61,8 +59,8 @@ void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std:
   InvalidateRect(list, nullptr, FALSE);
 }
 
-LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<TextArray>& rows) {
-  return DrawMarkedRows(notice, [&rows](size_t row) { return row > 0 && row < rows.size() && Differs(rows[row], rows[row - 1]); });
+LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<bool>& marked) {
+  return DrawMarkedRows(notice, [&marked](size_t row) { return row < marked.size() && marked[row]; });
 }
 
 void CopySelectedHistoryRows(HWND list, const std::vector<TextArray>& rows) {

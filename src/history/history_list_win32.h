@@ -23,9 +23,9 @@ void ScaleHistoryColumns(HWND list, int dpi);
 // filled anew; then the newest row is scrolled into view.
 void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std::vector<TextArray>& rows);
 
-// The list's custom draw: a row whose total or remaining quantity differs
-// from the row before on light yellow.
-LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<TextArray>& rows);
+// The list's custom draw: the marked rows (those whose total or remaining
+// quantity differs from the row before) on light yellow.
+LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<bool>& marked);
 
 // Puts the selected rows on the clipboard, as the prize list copies.
 void CopySelectedHistoryRows(HWND list, const std::vector<TextArray>& rows);

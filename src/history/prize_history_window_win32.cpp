@@ -196,6 +196,8 @@ void PrizeHistoryWindow::Update() {
   std::vector<TextArray> rows = HistoryRows(history);
   ShowHistoryRows(list_, rows_, rows);
   rows_ = std::move(rows);
+  marked_.resize(history.points.size());
+  for (size_t point = 0; point < marked_.size(); ++point) marked_[point] = ChangedFromPrevious(history, point);
   chartData_ = ChartDataOf(history);
   chart_.Show(chartData_, guiFont_ ? guiFont_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)), dpi_);
   Text summary = SummaryText(SummarizePrize(history));
@@ -208,7 +210,7 @@ void PrizeHistoryWindow::Update() {
 
 LRESULT PrizeHistoryWindow::OnNotify(const NMHDR& header) {
   if (header.hwndFrom != list_) return 0;
-  if (header.code == static_cast<UINT>(NM_CUSTOMDRAW)) return DrawHistoryMarks(header, rows_);
+  if (header.code == static_cast<UINT>(NM_CUSTOMDRAW)) return DrawHistoryMarks(header, marked_);
   if (header.code == static_cast<UINT>(LVN_KEYDOWN)) OnListKeyDown(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
   return 0;
 }

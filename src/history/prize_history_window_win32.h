@@ -76,6 +76,7 @@ class PrizeHistoryWindow {
   int dpi_ = 96;
   FontHandle guiFont_;
   std::vector<TextArray> rows_;  // what the list shows
+  std::vector<bool> marked_;     // its rows that changed from the row before
   ChartData chartData_;
   Text summaryText_;
   ControlAnnotations annotations_;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "history/history_rows.h"
 #include "list/query_marks.h"
 
 namespace parvane {
@@ -121,6 +122,23 @@ TEST(PrizeHistory, MarksPointsWhoseTotalOrRemainingDiffersFromThePointBefore) {
   for (size_t point = 0; point < std::size(expected); ++point) {
     EXPECT_EQ(ChangedFromPrevious(history, point), expected[point]) << "point " << point;
   }
+}
+
+TEST(HistoryRows, GiveEachQuerysTimeAndQuantitiesAndTheChartsPointsAndTop) {
+  PrizeHistory history;
+  // 09:05:07 and 23:59:59 on some day.
+  const int64_t day = 154000LL * 24 * 60 * kMinuteMs;
+  history.points = {{day + (9 * 3600 + 5 * 60 + 7) * 1000, "10", "9"},
+                    {day + (23 * 3600 + 59 * 60 + 59) * 1000 + 999, "12", ""},
+                    {day + 24 * 3600 * 1000, "x", "14"}};
+  EXPECT_EQ(HistoryRows(history),
+            (std::vector<TextArray>{{"09:05:07", "10", "9"}, {"23:59:59", "12", ""}, {"00:00:00", "x", "14"}}));
+  const ChartData chart = ChartDataOf(history);
+  EXPECT_EQ(chart.points, (std::vector<ChartPoint>{{history.points[0].atMs, 9},
+                                                   {history.points[1].atMs, std::nullopt},
+                                                   {history.points[2].atMs, 14}}));
+  EXPECT_EQ(chart.top, 14) << "the largest total or remaining that is a number";
+  EXPECT_EQ(ChartDataOf(PrizeHistory{}).top, 1) << "an empty chart still has a quantity axis";
 }
 
 }  // namespace

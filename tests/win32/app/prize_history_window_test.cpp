@@ -155,6 +155,49 @@ TEST_F(PrizeHistoryTest, FollowsTheQueriesThatEndWhileItIsOpen) {
   EXPECT_NE(WindowText(summary).find(gone), std::string::npos);  // 最近一次查询中不再出现
 }
 
+// The clipboard's text (CF_TEXT).
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return "(not opened)";
+  if (const HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const auto* at = static_cast<const char*>(GlobalLock(data))) {
+      text = at;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+TEST_F(PrizeHistoryTest, TabGoesBetweenItsListAndItsChartAndCtrlCCopiesTheSelectedRows) {
+  DoubleClick(0);
+  const std::vector<HWND> open = HistoryWindowsOf(hwnd_);
+  ASSERT_EQ(open.size(), 1u);
+  const HWND list = GetDlgItem(open[0], kHistoryListId);
+  const HWND chart = GetDlgItem(open[0], kHistoryChartId);
+  ASSERT_EQ(GetFocus(), list);
+  SendMessageW(list, WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(GetFocus(), chart);
+  SendMessageW(chart, WM_KEYDOWN, VK_TAB, 0);
+  EXPECT_EQ(GetFocus(), list);
+
+  ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+  ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_CONTROL] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageW(list, WM_KEYDOWN, 'C', 0);
+  keys[VK_CONTROL] = 0;
+  SetKeyboardState(keys);
+  const Rows shown = ListRows(list);
+  EXPECT_EQ(ClipboardText(), shown[1][0] + "\t10\t4");
+
+  SendMessageW(chart, WM_KEYDOWN, VK_ESCAPE, 0);  // Esc on the chart closes too
+  DrainMessages();
+  EXPECT_FALSE(IsWindow(open[0]));
+}
+
 TEST_F(PrizeHistoryTest, EscClosesItAndTheMainWindowTakesTheOthersAlong) {
   DoubleClick(0);
   DoubleClick(1);
