@@ -19,6 +19,7 @@
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
 #include "system/gui_font_win32.h"
+#include "system/window_procedure_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -131,37 +132,13 @@ MainWindow* MainWindow::Create(const MainWindowActions& actions) {
 MainWindow* MainWindow::Current() { return g_current; }
 
 bool MainWindow::RegisterWindowClass() {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW known{};
-  known.cbSize = sizeof known;
-  if (GetClassInfoExW(instance, kWindowClass, &known)) return true;
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
-  return RegisterClassExW(&windowClass) != 0;
+  return RegisterWindowClassOnce(kWindowClass, WindowProcedureOf<MainWindow>, 0,
+                                 reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    if (g_current == self) g_current = nullptr;
-    if (self->ownsItself_) delete self;
-    return result;
-  }
-  return self->HandleMessage(message, wParam, lParam);
+void MainWindow::OnWindowGone() {
+  if (g_current == this) g_current = nullptr;
+  if (ownsItself_) delete this;
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -15,6 +15,7 @@
 #include "list/prize_list_win32.h"
 #include "system/gdi_handles_win32.h"
 #include "system/keyboard_focus_win32.h"
+#include "system/window_procedure_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -76,9 +77,11 @@ class MainWindow {
   explicit MainWindow(const MainWindowActions& actions) : actions_(actions) {}
   ~MainWindow() = default;
 
+  friend LRESULT CALLBACK WindowProcedureOf<MainWindow>(HWND, UINT, WPARAM, LPARAM);
   static bool RegisterWindowClass();
-  static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // After WM_NCDESTROY: a window that was made deletes its object.
+  void OnWindowGone();
 
   bool OnCreate();
   void OnDestroy();

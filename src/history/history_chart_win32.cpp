@@ -9,6 +9,7 @@
 #include "system/display_scale.h"
 #include "system/gdi_handles_win32.h"
 #include "system/keyboard_focus_win32.h"
+#include "system/window_procedure_win32.h"
 
 namespace parvane {
 
@@ -63,19 +64,8 @@ std::wstring Wide(const Text& ascii) { return std::wstring(ascii.begin(), ascii.
 }  // namespace
 
 bool HistoryChart::Create(HWND parent, int id) {
+  if (!RegisterWindowClassOnce(kChartClass, ControlProc, CS_HREDRAW | CS_VREDRAW, nullptr)) return false;
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW known{};
-  known.cbSize = sizeof known;
-  if (!GetClassInfoExW(instance, kChartClass, &known)) {
-    WNDCLASSEXW chartClass{};
-    chartClass.cbSize = sizeof chartClass;
-    chartClass.style = CS_HREDRAW | CS_VREDRAW;
-    chartClass.lpfnWndProc = ControlProc;
-    chartClass.hInstance = instance;
-    chartClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    chartClass.lpszClassName = kChartClass;
-    if (!RegisterClassExW(&chartClass)) return false;
-  }
   hwnd_ = CreateWindowExW(0, kChartClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, 0, 0, 0, parent,
                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
   if (!hwnd_) return false;

@@ -15,6 +15,7 @@
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
 #include "system/gui_font_win32.h"
+#include "system/window_procedure_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -66,9 +67,11 @@ PrizeHistoryWindow* PrizeHistoryWindow::Open(HWND owner, const PrizeList& source
   const HWND hwnd = CreateWindowExW(0, kWindowClass, caption.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                     size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), window);
   if (!hwnd) {
+    // No window took the object over (its WM_NCDESTROY, if any, left it alone).
     delete window;
     return nullptr;
   }
+  window->ownsItself_ = true;
   window->PlaceBeside(owner);
   ShowWindow(hwnd, SW_SHOW);
   // What a screen reader says first: the summary, once the window is shown.
@@ -77,36 +80,12 @@ PrizeHistoryWindow* PrizeHistoryWindow::Open(HWND owner, const PrizeList& source
 }
 
 bool PrizeHistoryWindow::RegisterWindowClass() {
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  WNDCLASSEXW known{};
-  known.cbSize = sizeof known;
-  if (GetClassInfoExW(instance, kWindowClass, &known)) return true;
-  WNDCLASSEXW windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.lpfnWndProc = WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  windowClass.lpszClassName = kWindowClass;
-  return RegisterClassExW(&windowClass) != 0;
+  return RegisterWindowClassOnce(kWindowClass, WindowProcedureOf<PrizeHistoryWindow>, 0,
+                                 reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
 }
 
-LRESULT CALLBACK PrizeHistoryWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<PrizeHistoryWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<PrizeHistoryWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    delete self;
-    return result;
-  }
-  return self->HandleMessage(message, wParam, lParam);
+void PrizeHistoryWindow::OnWindowGone() {
+  if (ownsItself_) delete this;
 }
 
 LRESULT PrizeHistoryWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

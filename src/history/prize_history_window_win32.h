@@ -18,6 +18,7 @@
 #include "system/accessibility_win32.h"
 #include "system/gdi_handles_win32.h"
 #include "system/keyboard_focus_win32.h"
+#include "system/window_procedure_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -53,9 +54,11 @@ class PrizeHistoryWindow {
   PrizeHistoryWindow(const PrizeList& source, PrizeKey key, std::function<void(PrizeHistoryWindow*)> onGone);
   ~PrizeHistoryWindow() = default;
 
+  friend LRESULT CALLBACK WindowProcedureOf<PrizeHistoryWindow>(HWND, UINT, WPARAM, LPARAM);
   static bool RegisterWindowClass();
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // After WM_NCDESTROY: a window that was made deletes its object.
+  void OnWindowGone();
 
   bool OnCreate();
   void OnDestroy();
@@ -69,6 +72,7 @@ class PrizeHistoryWindow {
   const PrizeList& source_;
   PrizeKey key_;
   std::function<void(PrizeHistoryWindow*)> onGone_;
+  bool ownsItself_ = false;  // set once creation succeeded: WM_NCDESTROY then deletes the object
   HWND hwnd_ = nullptr;
   HWND summary_ = nullptr;
   HWND list_ = nullptr;

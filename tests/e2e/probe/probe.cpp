@@ -473,6 +473,28 @@ std::string ListMeasuresJson(HWND list, HANDLE process, DWORD_PTR count) {
   return json + ",\"row_height\":" + std::to_string(rowHeight) + ListScrollJson(list, process, count);
 }
 
+// ,"rows":[...] of a list's rows, each its three cells as hex of GBK;
+// readAll turns false where a cell could not be read.
+std::string RowsJson(HWND list, HANDLE process, DWORD_PTR count, bool& readAll) {
+  std::string json = ",\"rows\":[";
+  if (process && count > 0) {
+    RemoteBlock block(process, kRemoteBytes);
+    for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
+      json += row ? ",[" : "[";
+      for (int column = 0; column < kColumns; ++column) {
+        std::string cell;
+        if (!ReadCell(list, process, block, static_cast<int>(row), column, cell)) readAll = false;
+        json += (column ? ",\"" : "\"") + Hex(cell) + "\"";
+      }
+      json += "]";
+    }
+    if (!block.at()) readAll = false;
+  } else if (count > 0) {
+    readAll = false;
+  }
+  return json + "]";
+}
+
 std::string Report(HWND window, const char* extra) {
   std::string json = "{\"found\":";
   if (!window || !IsWindow(window)) {
@@ -541,23 +563,8 @@ std::string Report(HWND window, const char* extra) {
   }
   json += "]";
   if (list) json += ListMeasuresJson(list, process.get(), count) + FocusedRowJson(list, process.get());
-  json += ",\"rows\":[";
-  if (process && count > 0) {
-    RemoteBlock block(process.get(), kRemoteBytes);
-    for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
-      json += row ? ",[" : "[";
-      for (int column = 0; column < kColumns; ++column) {
-        std::string cell;
-        if (!ReadCell(list, process.get(), block, static_cast<int>(row), column, cell)) readAll = false;
-        json += (column ? ",\"" : "\"") + Hex(cell) + "\"";
-      }
-      json += "]";
-    }
-    if (!block.at()) readAll = false;
-  } else if (count > 0) {
-    readAll = false;
-  }
-  json += "],\"complete\":";
+  json += RowsJson(list, process.get(), count, readAll);
+  json += ",\"complete\":";
   json += readAll ? "true" : "false";
   return json + extra + "}";
 }
@@ -596,22 +603,8 @@ std::string HistoryReport(HWND window) {
   DWORD_PTR count = 0;
   readAll = readAll && SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, kMessageBoundMs, &count) != 0;
   Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
-  json += ",\"rows\":[";
-  if (process && count > 0) {
-    RemoteBlock block(process.get(), kRemoteBytes);
-    for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
-      json += row ? ",[" : "[";
-      for (int column = 0; column < kColumns; ++column) {
-        std::string cell;
-        if (!ReadCell(list, process.get(), block, static_cast<int>(row), column, cell)) readAll = false;
-        json += (column ? ",\"" : "\"") + Hex(cell) + "\"";
-      }
-      json += "]";
-    }
-  } else if (count > 0) {
-    readAll = false;
-  }
-  json += "],\"complete\":";
+  json += RowsJson(list, process.get(), count, readAll);
+  json += ",\"complete\":";
   json += readAll ? "true" : "false";
   return json + "}";
 }
