@@ -22,21 +22,22 @@ const std::string kCaptionBefore = "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7 - ";
 // 共 (N) 次查询列出
 const std::string kListedBefore = "\xB9\xB2 ";
 
+struct FoundWindows {
+  HWND owner;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectHistoryWindow(HWND window, LPARAM context) {
+  auto& found = *reinterpret_cast<FoundWindows*>(context);
+  if (ClassNameOf(window) == "ParvanePrizeHistory" && GetWindow(window, GW_OWNER) == found.owner) {
+    found.windows.push_back(window);
+  }
+  return TRUE;
+}
+
 std::vector<HWND> HistoryWindowsOf(HWND owner) {
-  struct Found {
-    HWND owner;
-    std::vector<HWND> windows;
-  } found{owner, {}};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM context) {
-        auto& found = *reinterpret_cast<Found*>(context);
-        if (ClassNameOf(window) == "ParvanePrizeHistory" && GetWindow(window, GW_OWNER) == found.owner) {
-          found.windows.push_back(window);
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  FoundWindows found{owner, {}};
+  EnumThreadWindows(GetCurrentThreadId(), CollectHistoryWindow, reinterpret_cast<LPARAM>(&found));
   return found.windows;
 }
 
