@@ -1,5 +1,5 @@
 # The two commands a fresh machine needs: `make run` and `make test`.
-.PHONY: run test bench fuzz release clean
+.PHONY: run test bench fuzz release clean format
 
 run:
 	bash scripts/run.sh
@@ -16,6 +16,10 @@ fuzz:
 # PARVANE_SERVICE_HOST=host[:port] names the service the programs ask.
 release:
 	bash scripts/release.sh
+
+# Formats every C and C++ file of src/, tests/, bench/, fuzz/ and skinlib/.
+format:
+	bash scripts/format.sh
 
 clean:
 	rm -rf build dist

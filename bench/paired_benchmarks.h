@@ -31,8 +31,8 @@ struct Pair {
 const std::vector<size_t>& BenchSizes();
 
 // Registers the pair at every size and remembers it for the reporter.
-void RegisterPair(const std::string& operation, const std::string& variant, const std::string& baseline,
-                  bool ascii, Body ours, Body reference);
+void RegisterPair(const std::string& operation, const std::string& variant, const std::string& baseline, bool ascii,
+                  Body ours, Body reference);
 
 const std::vector<Pair>& RegisteredPairs();
 

@@ -183,8 +183,8 @@ std::optional<double> TextToNumber(std::string_view text) {
   size_t k = 0;
   while (k < narrow.size() && (narrow[k] == ' ' || (narrow[k] >= '\t' && narrow[k] <= '\r'))) ++k;
   if (k < narrow.size() && (narrow[k] == '+' || narrow[k] == '-')) ++k;
-  if (k < narrow.size() && (Lower(static_cast<unsigned char>(narrow[k])) == 'i' ||
-                            Lower(static_cast<unsigned char>(narrow[k])) == 'n')) {
+  if (k < narrow.size() &&
+      (Lower(static_cast<unsigned char>(narrow[k])) == 'i' || Lower(static_cast<unsigned char>(narrow[k])) == 'n')) {
     return std::nullopt;
   }
   if (k + 1 < narrow.size() && narrow[k] == '0' && Lower(static_cast<unsigned char>(narrow[k + 1])) == 'x') {

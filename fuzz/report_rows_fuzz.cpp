@@ -5,9 +5,9 @@
 // GBK lines, where a space byte is always a character of its own); and a
 // line written by ReportLine reading back as its three values when total and
 // remaining hold no space and nothing holds a line end.
-#include "app/report_lines.h"
 #include "fuzz_support.h"
 #include "list/prize_rows.h"
+#include "query/report_lines.h"
 #include "reference_text.h"
 
 namespace {

@@ -6,9 +6,9 @@
 // caught. Checked: StatusCodeOf against a plain reading of the opening line,
 // OutcomeOfQuery against the rules it follows, and the wording: the clock
 // time, then the code or the number of prizes where the outcome has one.
-#include "app/query_outcome.h"
-#include "app/query_status_text.h"
 #include "fuzz_support.h"
+#include "query/query_outcome.h"
+#include "query/query_status_text.h"
 #include "web/web_texts.h"
 
 namespace {
@@ -24,8 +24,8 @@ bool IsDigitAt(std::string_view text, size_t i) { return i < text.size() && text
 // followed by a space.
 Text ReferenceStatusCode(std::string_view headers) {
   size_t lineEnd = 0;
-  while (lineEnd < headers.size() && !(headers[lineEnd] == '\r' && lineEnd + 1 < headers.size() &&
-                                       headers[lineEnd + 1] == '\n')) {
+  while (lineEnd < headers.size() &&
+         !(headers[lineEnd] == '\r' && lineEnd + 1 < headers.size() && headers[lineEnd + 1] == '\n')) {
     ++lineEnd;
   }
   const std::string_view line = headers.substr(0, lineEnd);

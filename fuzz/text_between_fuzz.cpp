@@ -23,8 +23,8 @@ std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> characters;
   for (size_t i = 0; i < text.size();) {
     const bool lead = At(text, i) >= 0x81 && At(text, i) <= 0xFE;
-    const bool trail = i + 1 < text.size() && At(text, i + 1) >= 0x40 && At(text, i + 1) <= 0xFE &&
-                       At(text, i + 1) != 0x7F;
+    const bool trail =
+        i + 1 < text.size() && At(text, i + 1) >= 0x40 && At(text, i + 1) <= 0xFE && At(text, i + 1) != 0x7F;
     const size_t width = lead && trail ? 2 : 1;
     characters.push_back(text.substr(i, width));
     i += width;
@@ -86,9 +86,8 @@ std::optional<std::vector<Item>> ReadPattern(std::string_view pattern) {
         return std::nullopt;
       }
       items.push_back({Kind::kLiteral, Upper(characters[++k])});
-    } else if (c == "(" && k + 4 < characters.size() &&
-               characters[k + 1] == "." && characters[k + 2] == "*" && characters[k + 3] == "?" &&
-               characters[k + 4] == ")") {
+    } else if (c == "(" && k + 4 < characters.size() && characters[k + 1] == "." && characters[k + 2] == "*" &&
+               characters[k + 3] == "?" && characters[k + 4] == ")") {
       items.push_back({Kind::kLazyGroup, {}});
       k += 4;
     } else if (c.size() == 1 && Text("?*+[](){}").find(c) != Text::npos) {
@@ -107,7 +106,7 @@ std::optional<std::vector<Item>> ReadPattern(std::string_view pattern) {
 }
 
 struct Found {
-  size_t end;                    // character index after the match
+  size_t end;                   // character index after the match
   size_t groupBegin, groupEnd;  // the lazy group's characters
 };
 

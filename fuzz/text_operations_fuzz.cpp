@@ -6,6 +6,7 @@
 // texts, so a step over a lead byte at the very end that reads past it is
 // caught.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -89,7 +90,7 @@ void CheckNumber(std::string_view text) {
   const std::optional<double> wanted = ref::TextToNumber(text);
   if (!wanted) return;
   // Bit for bit, so that the sign of a zero counts too.
-  if (std::memcmp(&got, &*wanted, sizeof got) != 0) {
+  if (std::bit_cast<uint64_t>(got) != std::bit_cast<uint64_t>(*wanted)) {
     parvane::fuzz::Fail("TextToNumber", parvane::fuzz::Show(got), parvane::fuzz::Show(*wanted));
   }
 }

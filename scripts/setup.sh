@@ -14,7 +14,7 @@ cache=${PARVANE_CACHE:-$top/.cache}
 packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 wine wine32:i386 wine64 xvfb xauth xdotool fonts-wqy-microhei
   imagemagick python3 cmake ninja-build make googletest libgtest-dev
-  libbenchmark-dev clang libclang-rt-14-dev unicode-data bzip2 dpkg-dev
+  libbenchmark-dev clang libclang-rt-14-dev clang-format clang-tidy unicode-data bzip2 dpkg-dev
   x11-utils openssl xclip locales
 )
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds the host and the Windows presets, and runs
+# Sets up what is missing, checks the layout (clang-format), builds the host
+# and the Windows presets with warnings as errors, runs clang-tidy, and runs
 # every test: the core natively (with ASan/UBSan), everything else under Wine
 # on a private Xvfb display.
 #
@@ -38,9 +39,17 @@ if [ "${road[win32]}" = emulated ]; then
     >build/emulated/prepare.log 2>&1 </dev/null &
 fi
 
-cmake --preset native >/dev/null
+status=0
+# The layout first: it takes seconds and names each file out of format.
+echo "== format check (clang-format, .clang-format)"
+bash scripts/format.sh --check || status=1
+
+# Every build of the project's own targets fails on a compiler warning.
+echo "== builds: native, windows and windows64 with warnings as errors"
+werror=-DPARVANE_WARNINGS_AS_ERRORS=ON
+cmake --preset native "$werror" >/dev/null
 cmake --build build/native
-cmake --preset windows >/dev/null
+cmake --preset windows "$werror" >/dev/null
 if runs win32; then
   cmake --build build/windows
 else
@@ -48,11 +57,13 @@ else
   cmake --build build/windows --target parvane skinlib
 fi
 if runs win64; then
-  cmake --preset windows64 >/dev/null
+  cmake --preset windows64 "$werror" >/dev/null
   cmake --build build/windows64
 fi
 
-status=0
+echo "== clang-tidy (.clang-tidy): native build, then the Windows code with the MinGW target"
+bash scripts/tidy.sh || status=1
+
 echo "== native tests (ASan, UBSan)"
 ctest --test-dir build/native --output-on-failure || status=1
 

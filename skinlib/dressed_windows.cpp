@@ -58,8 +58,8 @@ void KeepFrameOurs(HWND hwnd) {
       dwm = LoadLibraryA(path);
     }
     if (dwm) {
-      dwmSetAttribute = reinterpret_cast<DwmSetAttribute>(
-          reinterpret_cast<void*>(GetProcAddress(dwm, "DwmSetWindowAttribute")));
+      dwmSetAttribute =
+          reinterpret_cast<DwmSetAttribute>(reinterpret_cast<void*>(GetProcAddress(dwm, "DwmSetWindowAttribute")));
     }
   }
   if (!dwmSetAttribute) return;

@@ -14,9 +14,9 @@ struct FrameLayout {
   UINT dpi = 96;
   int width = 0;
   int height = 0;
-  RECT client{};   // window coordinates
-  RECT inner{};    // below the caption, inside the frame: client plus system-drawn parts
-  RECT caption{};  // empty without a caption
+  RECT client{};      // window coordinates
+  RECT inner{};       // below the caption, inside the frame: client plus system-drawn parts
+  RECT caption{};     // empty without a caption
   RECT buttons[3]{};  // close, maximise, minimise; empty when absent
 };
 
@@ -107,7 +107,9 @@ UINT WindowDpi(HWND hwnd) {
   return dpi > 0 ? static_cast<UINT>(dpi) : 96;
 }
 
-int Metric(int index, UINT dpi) { return PerWindowDpi() ? dpiEntries.metricsForDpi(index, dpi) : GetSystemMetrics(index); }
+int Metric(int index, UINT dpi) {
+  return PerWindowDpi() ? dpiEntries.metricsForDpi(index, dpi) : GetSystemMetrics(index);
+}
 
 // A figure of our own, given for 96 DPI, at dpi.
 int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
@@ -166,8 +168,7 @@ void Fill(HDC dc, const RECT& r, COLORREF colour) {
 }
 
 COLORREF Blend(COLORREF a, COLORREF b) {
-  return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2,
-             (GetBValue(a) + GetBValue(b)) / 2);
+  return RGB((GetRValue(a) + GetRValue(b)) / 2, (GetGValue(a) + GetGValue(b)) / 2, (GetBValue(a) + GetBValue(b)) / 2);
 }
 
 HICON WindowIcon(HWND hwnd) {
@@ -190,8 +191,7 @@ bool CloseEnabled(HWND hwnd) {
 }
 
 // stroke: the glyph's line width (2 pixels at 96 DPI).
-void DrawGlyph(HDC dc, const RECT& button, Button kind, bool zoomed, int stroke, COLORREF colour,
-               COLORREF background) {
+void DrawGlyph(HDC dc, const RECT& button, Button kind, bool zoomed, int stroke, COLORREF colour, COLORREF background) {
   const int w = button.right - button.left;
   const int h = button.bottom - button.top;
   const int margin = (w < h ? w : h) / 4 + 1;

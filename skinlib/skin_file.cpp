@@ -42,8 +42,8 @@ bool ParseSkin(const unsigned char* data, size_t size, Skin& skin) {
   if (count < kSkinColourCount || size != kHeaderSize + 4 * count) return false;
   COLORREF colours[kSkinColourCount];
   for (int i = 0; i < kSkinColourCount; ++i) colours[i] = ReadU32(data + kHeaderSize + 4 * i) & 0x00FFFFFF;
-  skin = Skin{colours[0], colours[1], colours[2], colours[3], colours[4],
-              colours[5], colours[6], colours[7], colours[8]};
+  skin =
+      Skin{colours[0], colours[1], colours[2], colours[3], colours[4], colours[5], colours[6], colours[7], colours[8]};
   return true;
 }
 
@@ -53,8 +53,8 @@ bool ParseSkin(const unsigned char* data, size_t size, Skin& skin) {
 bool ReadSkinFile(const char* path, Skin& skin) {
   wchar_t widePath[kLongestPath] = {};
   if (MultiByteToWideChar(kGbkCodePage, 0, path, -1, widePath, kLongestPath) <= 0) return false;
-  FileHandle file(CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+  FileHandle file(
+      CreateFileW(widePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (file.get() == INVALID_HANDLE_VALUE) return false;
   const DWORD size = GetFileSize(file.get(), nullptr);
   if (size == INVALID_FILE_SIZE || size > kLargestSkinFile) return false;

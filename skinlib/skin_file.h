@@ -16,14 +16,14 @@
 namespace skinh {
 
 struct Skin {
-  COLORREF face;                 // window background
-  COLORREF text;                 // text on the background
-  COLORREF border;               // frame and caption underline
+  COLORREF face;    // window background
+  COLORREF text;    // text on the background
+  COLORREF border;  // frame and caption underline
   COLORREF captionActive;
   COLORREF captionInactive;
   COLORREF captionTextActive;
   COLORREF captionTextInactive;
-  COLORREF button;               // caption buttons
+  COLORREF button;  // caption buttons
   COLORREF buttonGlyph;
 };
 

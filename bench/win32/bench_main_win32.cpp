@@ -15,14 +15,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/prize_texts.h"
-#include "app/report_lines.h"
-#include "app/service_address.h"
 #include "app/user_interface_win32.h"
 #include "bench_table.h"
 #include "benches_win32.h"
 #include "match/extract_between.h"
 #include "plain_get_win32.h"
+#include "query/prize_texts.h"
+#include "query/report_lines.h"
+#include "query/service_address.h"
 
 namespace parvane::bench {
 

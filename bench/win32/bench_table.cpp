@@ -23,16 +23,15 @@ double MedianRoundRatio(const PairedResult& result) {
 }
 
 void PrintTable(const std::vector<PairedResult>& results, std::FILE* out) {
-  std::fprintf(out, "%-38s %11s   %-36s %11s %7s %6s\n", "operation", "median ms", "baseline", "median ms",
-               "ratio", "rounds");
+  std::fprintf(out, "%-38s %11s   %-36s %11s %7s %6s\n", "operation", "median ms", "baseline", "median ms", "ratio",
+               "rounds");
   for (const PairedResult& result : results) {
     if (!result.failure.empty()) {
       std::fprintf(out, "%-38s FAILED: %s\n", result.subject.c_str(), result.failure.c_str());
       continue;
     }
     std::fprintf(out, "%-38s %11.3f   %-36s %11.3f %7.3f %6zu\n", result.subject.c_str(), Median(result.subjectMs),
-                 result.baseline.c_str(), Median(result.baselineMs), MedianRoundRatio(result),
-                 result.subjectMs.size());
+                 result.baseline.c_str(), Median(result.baselineMs), MedianRoundRatio(result), result.subjectMs.size());
   }
   std::fflush(out);
 }

@@ -10,11 +10,11 @@
 namespace parvane::bench {
 
 struct PairedResult {
-  std::string subject;             // what was measured, e.g. "RebuildPrizeList, 10000 rows"
-  std::string baseline;            // what it is held against
-  std::vector<double> subjectMs;   // one time per round, milliseconds
+  std::string subject;            // what was measured, e.g. "RebuildPrizeList, 10000 rows"
+  std::string baseline;           // what it is held against
+  std::vector<double> subjectMs;  // one time per round, milliseconds
   std::vector<double> baselineMs;
-  std::string failure;             // why the case did not run to its end; empty when it did
+  std::string failure;  // why the case did not run to its end; empty when it did
 };
 
 double Median(std::vector<double> values);

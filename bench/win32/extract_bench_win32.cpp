@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "app/prize_texts.h"
 #include "bare_regex_win32.h"
 #include "match/extract_between.h"
 #include "match/regex_object_win32.h"
 #include "paired_timing_win32.h"
+#include "query/prize_texts.h"
 
 namespace parvane::bench {
 
@@ -81,8 +81,8 @@ PairedResult MeasureRoads(const Text& reply, const std::string& label, int round
     extractAll(platform, ms);
     return platform[0].empty() ? std::string("the platform object found no names") : std::string();
   };
-  return MeasurePair("ExtractBetween x3 own matcher, " + label, "ExtractBetween x3 platform object", 1, rounds,
-                     ownRun, platformRun);
+  return MeasurePair("ExtractBetween x3 own matcher, " + label, "ExtractBetween x3 platform object", 1, rounds, ownRun,
+                     platformRun);
 }
 
 // One line of `size` bytes holding a name's left marker every 168 bytes

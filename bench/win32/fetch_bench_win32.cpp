@@ -76,8 +76,8 @@ PairedResult MeasureThreadAlone(int fixturePort, size_t bodySize, const std::str
     ms = watch.ElapsedMs();
     return SizeCheck(body, bodySize);
   };
-  return MeasurePair("(plain GET on a thread, " + label + ")", "plain WinInet GET, same address", 3, rounds,
-                     threaded, plain);
+  return MeasurePair("(plain GET on a thread, " + label + ")", "plain WinInet GET, same address", 3, rounds, threaded,
+                     plain);
 }
 
 // What the packet alone costs: the request written by FetchPage and read by
@@ -92,8 +92,8 @@ PairedResult MeasurePacketAlone(int fixturePort, size_t bodySize, const std::str
   const TimedRun packetRun = [&](double& ms) {
     Bytes body = reply;
     const Stopwatch watch;
-    FetchPacket request = MakeRequestPacket(url, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                            std::nullopt, std::nullopt);
+    FetchPacket request =
+        MakeRequestPacket(url, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     const int file = OpenMemoryFile();
     WritePacket(file, request);
     FetchPacket answer;
@@ -113,8 +113,8 @@ PairedResult MeasurePacketAlone(int fixturePort, size_t bodySize, const std::str
     ms = watch.ElapsedMs();
     return SizeCheck(body, bodySize);
   };
-  return MeasurePair("(packet hand-over alone, " + label + ")", "plain WinInet GET, same address", 1, rounds,
-                     packetRun, plain);
+  return MeasurePair("(packet hand-over alone, " + label + ")", "plain WinInet GET, same address", 1, rounds, packetRun,
+                     plain);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ int RefreshCount() {
 }
 
 struct Growth {
+  explicit Growth(const char* program) : name(program) {}
   const char* name;
   size_t startPeak = 0;
   size_t endPeak = 0;
@@ -40,7 +41,7 @@ struct Growth {
 };
 
 Growth Measure(const char* name, const std::string& exe, const char* windowClass, int refreshes) {
-  Growth growth{name};
+  Growth growth(name);
   WatchedProcess process;
   double ms = 0.0;
   growth.failure = process.Start(exe);
@@ -64,7 +65,8 @@ Growth Measure(const char* name, const std::string& exe, const char* windowClass
 }
 
 double MedianOf(const std::vector<double>& all, size_t from, size_t count) {
-  return Median(std::vector<double>(all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(from + count)));
+  return Median(
+      std::vector<double>(all.begin() + static_cast<long>(from), all.begin() + static_cast<long>(from + count)));
 }
 
 double MiB(size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
@@ -91,9 +93,8 @@ bool RunGrowthBench(const StartPrograms& programs) {
   const char* withPlain = std::getenv("PARVANE_GROWTH_PLAIN");
   const bool plainToo = !withPlain || std::string(withPlain) != "0";
   const Growth plain = plainToo ? Measure("plain one-thread program", programs.plain, "ParvanePlainProgram", refreshes)
-                                : Growth{"plain one-thread program"};
-  std::printf("\n%d refreshes; memory in MiB after the first query (start) and after the refreshes (end)\n",
-              refreshes);
+                                : Growth("plain one-thread program");
+  std::printf("\n%d refreshes; memory in MiB after the first query (start) and after the refreshes (end)\n", refreshes);
   std::printf("%-26s %9s %9s %9s %9s %9s %9s %9s %7s\n", "program", "peak WS", "peak WS", "private", "private",
               "private", "first 50", "last 50", "ratio");
   std::printf("%-26s %9s %9s %9s %9s %9s %9s %9s %7s\n", "", "start", "end", "start", "end", "growth", "median ms",

@@ -6,8 +6,8 @@
 
 namespace parvane::bench {
 
-PairedResult MeasurePair(std::string subject, std::string baseline, int warmUps, int rounds,
-                         const TimedRun& subjectRun, const TimedRun& baselineRun) {
+PairedResult MeasurePair(std::string subject, std::string baseline, int warmUps, int rounds, const TimedRun& subjectRun,
+                         const TimedRun& baselineRun) {
   PairedResult result{std::move(subject), std::move(baseline), {}, {}, {}};
   std::fprintf(stderr, "  %s ...", result.subject.c_str());
   std::fflush(stderr);

@@ -32,7 +32,7 @@ class Stopwatch {
 using TimedRun = std::function<std::string(double& elapsedMs)>;
 
 // The first failure ends the pair; it is kept in the result.
-PairedResult MeasurePair(std::string subject, std::string baseline, int warmUps, int rounds,
-                         const TimedRun& subjectRun, const TimedRun& baselineRun);
+PairedResult MeasurePair(std::string subject, std::string baseline, int warmUps, int rounds, const TimedRun& subjectRun,
+                         const TimedRun& baselineRun);
 
 }  // namespace parvane::bench

@@ -24,8 +24,8 @@ constexpr DWORD kHeaderBufferSize = 2048;
 RequestPlan PlainGetPlan(const Text& url) {
   Text address = url;
   AddDefaultScheme(address);
-  return PlanRequest(MakeRequestPacket(address, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                       std::nullopt, std::nullopt));
+  return PlanRequest(
+      MakeRequestPacket(address, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt));
 }
 
 Bytes PlainGet(const RequestPlan& plan) {

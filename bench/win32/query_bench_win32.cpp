@@ -8,13 +8,12 @@
 #include <commctrl.h>
 
 #include "app/main_window_win32.h"
-#include "app/prize_query_win32.h"
-#include "app/prize_texts.h"
-#include "app/service_address.h"
 #include "dispatch_pending_win32.h"
 #include "match/extract_between.h"
 #include "paired_timing_win32.h"
 #include "plain_get_win32.h"
+#include "query/prize_texts.h"
+#include "query/service_address.h"
 
 namespace parvane::bench {
 
@@ -32,7 +31,7 @@ std::vector<PairedResult> RunQueryBench() {
     const HWND hwnd = window->hwnd();
     DispatchPending();
     const Stopwatch watch;
-    PrizeQuery();
+    QueryIntoMainWindow();
     ms = watch.ElapsedMs();
     const int rows = static_cast<int>(SendMessageA(GetDlgItem(hwnd, kPrizeListId), LVM_GETITEMCOUNT, 0, 0));
     DestroyWindow(hwnd);

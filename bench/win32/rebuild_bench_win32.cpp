@@ -118,8 +118,7 @@ PairedResult MeasureRows(const TextArray& reportLines, int rowCount, int rounds)
 
 std::vector<PairedResult> RunRebuildBench(const TextArray& reportLines) {
   if (reportLines.empty()) return {{"RebuildPrizeList", "", {}, {}, "no report lines to repeat"}};
-  return {MeasureRows(reportLines, 1000, 15), MeasureRows(reportLines, 10000, 9),
-          MeasureRows(reportLines, 100000, 5)};
+  return {MeasureRows(reportLines, 1000, 15), MeasureRows(reportLines, 10000, 9), MeasureRows(reportLines, 100000, 5)};
 }
 
 }  // namespace parvane::bench

@@ -32,8 +32,21 @@ struct Probe {
   size_t peakBytes = 0;
 };
 
-char* StackLimit() { return static_cast<char*>(reinterpret_cast<NT_TIB*>(NtCurrentTeb())->StackLimit); }
-char* StackBase() { return static_cast<char*>(reinterpret_cast<NT_TIB*>(NtCurrentTeb())->StackBase); }
+// The thread's information block, read from the segment register that holds
+// it, as NtCurrentTeb does: the header's own form reads a fixed small address
+// that GCC 12 takes for an access out of bounds (-Warray-bounds).
+NT_TIB* ThreadBlock() {
+  NT_TIB* block = nullptr;
+#ifdef _WIN64
+  __asm__("movq %%gs:0x30, %0" : "=r"(block));
+#else
+  __asm__("movl %%fs:0x18, %0" : "=r"(block));
+#endif
+  return block;
+}
+
+char* StackLimit() { return static_cast<char*>(ThreadBlock()->StackLimit); }
+char* StackBase() { return static_cast<char*>(ThreadBlock()->StackBase); }
 
 __attribute__((noinline)) void FillBelow(char* top) {
   char* const limit = StackLimit();
@@ -43,7 +56,9 @@ __attribute__((noinline)) void FillBelow(char* top) {
 DWORD WINAPI ProbeThread(LPVOID parameter) {
   auto* probe = static_cast<Probe*>(parameter);
   volatile char here = 0;
-  char* const top = const_cast<char*>(&here) - kOwnFrame;
+  // An address kOwnFrame below this frame's variable, counted as a number:
+  // as a pointer it would point outside the variable.
+  char* const top = reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(&here) - kOwnFrame);
   FillBelow(top);
   char* const limitBefore = StackLimit();
   FetchWorker(reinterpret_cast<LPVOID>(static_cast<intptr_t>(probe->file)));
@@ -61,8 +76,8 @@ size_t PeakStackOf(const FetchPacket& request, size_t& bodyBytes) {
   probe.file = OpenMemoryFile();
   WritePacket(probe.file, request);
   BeginFetchHandOver(probe.file, TimeoutMilliseconds(std::nullopt));  // the default 60 s
-  const HANDLE thread = CreateThread(nullptr, kProbeStack, ProbeThread, &probe, STACK_SIZE_PARAM_IS_A_RESERVATION,
-                                     nullptr);
+  const HANDLE thread =
+      CreateThread(nullptr, kProbeStack, ProbeThread, &probe, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
   if (!thread) {
     EndWorkerUse(probe.file);
     CloseFetchFile(probe.file);
@@ -110,8 +125,7 @@ bool RunStackProbe(int fixturePort) {
   const Case cases[] = {
       {"GET, 1 KB body", MakeRequestPacket(base + "bodysize=1024", {}, {}, {}, {}, {}, {}), 1024},
       {"GET, 64 MiB body, 64 KB reply headers, 32 KB request headers, 4 KB cookies",
-       MakeRequestPacket(base + "bodysize=67108864&longheaders=65536", {}, {}, longRequestHeaders, {}, longCookies,
-                         {}),
+       MakeRequestPacket(base + "bodysize=67108864&longheaders=65536", {}, {}, longRequestHeaders, {}, longCookies, {}),
        size_t{64} << 20},
   };
   bool complete = true;

@@ -64,8 +64,7 @@ std::vector<PairedResult> RunStartBench(const StartPrograms& programs) {
     }
   }
   std::fprintf(stderr, " %s\n", failure.empty() ? "done" : failure.c_str());
-  for (size_t i = 0; i < started[0].times.size() && i < started[1].times.size() && i < started[2].times.size();
-       ++i) {
+  for (size_t i = 0; i < started[0].times.size() && i < started[1].times.size() && i < started[2].times.size(); ++i) {
     visible.subjectMs.push_back(started[0].times[i].visibleMs);
     visible.baselineMs.push_back(started[1].times[i].visibleMs);
     painted.subjectMs.push_back(started[0].times[i].paintedMs);

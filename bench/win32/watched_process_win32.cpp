@@ -118,8 +118,8 @@ size_t WatchedProcess::PrivateBytes() const {
 std::string WatchedProcess::SendCommand(int id, double& ms) {
   DWORD_PTR result = 0;
   const Stopwatch watch;
-  if (!window_ || !SendMessageTimeoutA(window_, WM_COMMAND, MAKEWPARAM(id, 0), 0, SMTO_NORMAL, kMessageBoundMs,
-                                       &result)) {
+  if (!window_ ||
+      !SendMessageTimeoutA(window_, WM_COMMAND, MAKEWPARAM(id, 0), 0, SMTO_NORMAL, kMessageBoundMs, &result)) {
     return exe_ + " did not handle command " + std::to_string(id);
   }
   ms = watch.ElapsedMs();

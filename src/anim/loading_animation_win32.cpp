@@ -48,8 +48,7 @@ std::vector<DWORD> FrameDelaysOf(GdiplusImage* image, UINT frames) {
   // The item and the values it points to come in one buffer; LONG-aligned.
   std::vector<LONG> buffer((size + sizeof(LONG) - 1) / sizeof(LONG));
   auto* item = reinterpret_cast<GdiplusPropertyItem*>(buffer.data());
-  if (pGetItem(image, kPropertyTagFrameDelay, size, item) != kOk || item->type != kPropertyTypeLong ||
-      !item->value) {
+  if (pGetItem(image, kPropertyTagFrameDelay, size, item) != kOk || item->type != kPropertyTypeLong || !item->value) {
     return delays;
   }
   const UINT given = item->length / sizeof(LONG);

@@ -223,7 +223,8 @@ void LoadingDialog::OnPaint() {
     const HGDIOBJ previousFont = font_ ? SelectObject(canvas.dc(), font_.get()) : nullptr;
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), kLineColour);
-    DrawTextW(canvas.dc(), WideText(texts::kLoadingPrizeList).c_str(), -1, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(canvas.dc(), WideText(texts::kLoadingPrizeList).c_str(), -1, &line,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if (previousFont) SelectObject(canvas.dc(), previousFont);
     canvas.CopyToTarget();
   }

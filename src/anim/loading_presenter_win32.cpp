@@ -40,8 +40,8 @@ class LoadingScope {
 LoadingScope::LoadingScope(DWORD delayMs) : delayMs_(delayMs) {
   static const auto pCreateThread = PARVANE_BIND("kernel32.dll", CreateThread);
   if (!RegisterNoticeClass()) return;
-  notice_ = CreateWindowExA(0, kNoticeWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleA(nullptr), nullptr);
+  notice_ = CreateWindowExA(0, kNoticeWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr),
+                            nullptr);
   if (!notice_) return;
   SetWindowLongPtrA(notice_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   done_.reset(CreateEventA(nullptr, TRUE, FALSE, nullptr));

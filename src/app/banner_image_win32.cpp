@@ -21,9 +21,7 @@ struct JpegErrorManager {
   std::jmp_buf recover;
 };
 
-void LeaveDecoding(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->recover, 1);
-}
+void LeaveDecoding(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegErrorManager*>(info->err)->recover, 1); }
 
 void IgnoreMessage(j_common_ptr) {}
 

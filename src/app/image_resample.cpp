@@ -33,7 +33,8 @@ std::vector<Taps> TapsAlong(int source, int target) {
     Taps& taps = all[static_cast<size_t>(i)];
     taps.first = std::clamp(low, 0, source - 1);
     const int last = std::clamp(high, 0, source - 1);
-    taps.weights.assign(static_cast<size_t>(last - taps.first + 1), 0.0f);
+    const int count = last - taps.first + 1;
+    taps.weights.assign(static_cast<size_t>(count), 0.0f);
     double sum = 0;
     for (int j = low; j <= high; ++j) {
       const double weight = std::max(0.0, 1 - std::abs(j - centre) / radius);
@@ -63,7 +64,7 @@ DecodedImage ResampledImage(const DecodedImage& image, int width, int height) {
       const Taps& taps = across[static_cast<size_t>(x)];
       for (size_t k = 0; k < taps.weights.size(); ++k) {
         const unsigned char* pixel = in + (static_cast<size_t>(taps.first) + k) * kChannels;
-        for (int c = 0; c < kChannels; ++c) out[x * kChannels + c] += taps.weights[k] * pixel[c];
+        for (int c = 0; c < kChannels; ++c) out[x * kChannels + c] += taps.weights[k] * static_cast<float>(pixel[c]);
       }
     }
   }

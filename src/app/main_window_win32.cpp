@@ -16,6 +16,7 @@
 #include "app/report_log_win32.h"
 #include "list/list_texts.h"
 #include "list/menu_definition.h"
+#include "query/prize_query_win32.h"
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
 #include "system/gui_font_win32.h"
@@ -62,8 +63,8 @@ constexpr ControlLayout kControls[] = {
     {kSiteLabelRightId, L"STATIC", texts::kSiteLabelRight, SS_LEFT | SS_CENTERIMAGE, 0, 520, 392, 104, 24},
     {kBannerPictureId, L"STATIC", "", WS_BORDER | SS_OWNERDRAW, 0, kBannerBox.left, kBannerBox.top,
      kBannerBox.right - kBannerBox.left, kBannerBox.bottom - kBannerBox.top},
-    {kReportLogId, L"EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL,
-     WS_EX_CLIENTEDGE, 776, 224, 416, 128},
+    {kReportLogId, L"EDIT", "", ES_LEFT | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL, WS_EX_CLIENTEDGE,
+     776, 224, 416, 128},
     {kQueryButtonId, L"BUTTON", texts::kQueryButton, BS_PUSHBUTTON, 0, 736, 192, 64, 48},
     {kQueryStatusId, L"STATIC", "", SS_OWNERDRAW, 0, kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight},
 };
@@ -75,8 +76,8 @@ constexpr int kAddressFontHeight = 19;
 // 宋体 at a character height in pixels, normal weight, GB2312 character set.
 FontHandle CreateSimSun(int characterHeight) {
   return FontHandle(CreateFontW(-characterHeight, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, WideText(texts::kSimSun).c_str()));
+                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                WideText(texts::kSimSun).c_str()));
 }
 
 // A control's place at dpi: its edges scaled, so neighbours stay edge to edge.
@@ -196,10 +197,10 @@ bool MainWindow::CreateControls() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   for (const ControlLayout& layout : kControls) {
     const RECT place = PlaceAt(layout, dpi_);
-    const HWND control = CreateWindowExW(layout.exStyle, layout.windowClass, WideText(layout.text).c_str(),
-                                         WS_CHILD | WS_VISIBLE | layout.style, place.left, place.top,
-                                         place.right - place.left, place.bottom - place.top, hwnd_,
-                                         reinterpret_cast<HMENU>(layout.id), instance, nullptr);
+    const HWND control =
+        CreateWindowExW(layout.exStyle, layout.windowClass, WideText(layout.text).c_str(),
+                        WS_CHILD | WS_VISIBLE | layout.style, place.left, place.top, place.right - place.left,
+                        place.bottom - place.top, hwnd_, reinterpret_cast<HMENU>(layout.id), instance, nullptr);
     if (!control) return false;
   }
   prizeList_.Attach(GetDlgItem(hwnd_, kPrizeListId));
@@ -250,8 +251,8 @@ void MainWindow::LayOutControls() {
 }
 
 void MainWindow::SetUpIcon() {
-  icon_.reset(static_cast<HICON>(
-      LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(PARVANE_ICON), IMAGE_ICON, 32, 32, 0)));
+  icon_.reset(
+      static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(PARVANE_ICON), IMAGE_ICON, 32, 32, 0)));
   if (!icon_) return;
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
@@ -369,5 +370,7 @@ std::optional<PrizeChanges> RebuildPrizeList() {
 void ShowQueryStatus(const Text& text) {
   if (MainWindow* window = MainWindow::Current()) window->ShowQueryStatus(text);
 }
+
+void QueryIntoMainWindow() { PrizeQuery({ShowQueryStatus, AppendToReportLog, RebuildPrizeList}); }
 
 }  // namespace parvane

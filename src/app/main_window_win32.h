@@ -72,6 +72,8 @@ class MainWindow {
   std::optional<PrizeChanges> RebuildPrizeList();
   // Puts the text into the query status over the banner.
   void ShowQueryStatus(const Text& text);
+  // The prize query shown in the current main window.
+  void QueryIntoMainWindow();
 
  private:
   explicit MainWindow(const MainWindowActions& actions) : actions_(actions) {}
@@ -122,7 +124,7 @@ class MainWindow {
   IconHandle icon_;
   ControlAnnotations annotations_;  // the controls' names and live region, for screen readers
   KeyboardFocus focus_;
-  PrizeList prizeList_;  // the list control and the rows it shows
+  PrizeList prizeList_;            // the list control and the rows it shows
   PrizeHistoryWindows histories_;  // the prizes' history windows that are open
 };
 
@@ -131,5 +133,7 @@ class MainWindow {
 void AppendToReportLog(const Text& text);
 std::optional<PrizeChanges> RebuildPrizeList();
 void ShowQueryStatus(const Text& text);
+// The prize query shown in the current main window.
+void QueryIntoMainWindow();
 
 }  // namespace parvane

@@ -6,7 +6,6 @@
 #include "app/app_texts.h"
 #include "app/main_window_keys_win32.h"
 #include "app/main_window_win32.h"
-#include "app/prize_query_win32.h"
 #include "app/user_interface_win32.h"
 #include "skin/install_skin_win32.h"
 #include "system/run_directory_win32.h"
@@ -46,7 +45,7 @@ int ProgramStart() {
   RegisterLoadingWindowClass();
 
   // 4. The main window, centred, with its controls and menu definition.
-  MainWindow* const window = MainWindow::Create({InstallSkin, PrizeQuery});
+  MainWindow* const window = MainWindow::Create({InstallSkin, QueryIntoMainWindow});
   if (!window) RaiseFatalError(0, texts::kMainWindowFailed);
   const HWND hwnd = window->hwnd();
   // Its keys (F5, Tab), in this loop and in the fetch's wait alike.

@@ -40,9 +40,7 @@ struct Plot {
     if (spanMs <= 0) return (area.left + area.right) / 2;
     return area.left + static_cast<int>((atMs - firstMs) * (area.right - area.left) / spanMs);
   }
-  int Y(int64_t quantity) const {
-    return area.bottom - static_cast<int>(quantity * (area.bottom - area.top) / top);
-  }
+  int Y(int64_t quantity) const { return area.bottom - static_cast<int>(quantity * (area.bottom - area.top) / top); }
 };
 
 SIZE TextSize(HDC dc, const std::wstring& text) {
@@ -162,7 +160,8 @@ void HistoryChart::OnPaint() {
     const std::wstring newest = Wide(ClockText(data_.points.back().atMs, true));
     const int labelTop = plot.area.bottom + margin / 2;
     DrawLabel(memory, first, plot.area.left, labelTop);
-    if (data_.points.size() > 1) DrawLabel(memory, newest, client.right - margin - TextSize(memory, newest).cx, labelTop);
+    if (data_.points.size() > 1)
+      DrawLabel(memory, newest, client.right - margin - TextSize(memory, newest).cx, labelTop);
   }
 
   // The step line: level until the next query, then up or down to its

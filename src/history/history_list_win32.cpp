@@ -52,7 +52,8 @@ void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std:
     ListView_DeleteAllItems(list);
     shown = 0;
   }
-  for (size_t row = static_cast<size_t>(shown); row < rows.size(); ++row) InsertRow(list, static_cast<int>(row), rows[row]);
+  for (size_t row = static_cast<size_t>(shown); row < rows.size(); ++row)
+    InsertRow(list, static_cast<int>(row), rows[row]);
   if (!rows.empty()) ListView_EnsureVisible(list, static_cast<int>(rows.size()) - 1, FALSE);
   // A new row changes the mark of none before it, but the list repaints
   // what it shows anyway.

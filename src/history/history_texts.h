@@ -13,12 +13,12 @@ inline constexpr char kHistoryRemainingArrow[] = " \xA1\xFA ";                  
 inline constexpr char kHistoryNoQuantity[] = "?";
 
 inline constexpr char kHistoryPaceBefore[] = "\xD4\xBC\xC3\xBF\xB7\xD6\xD6\xD3\xC9\xD9 ";     // 约每分钟少 (X)
-inline constexpr char kHistoryPaceAfter[] = " \xB8\xF6";                                    // (X) 个
+inline constexpr char kHistoryPaceAfter[] = " \xB8\xF6";                                      // (X) 个
 inline constexpr char kHistoryRunsOutBefore[] = "\xB0\xB4\xB4\xCB\xCB\xD9\xB6\xC8\xD4\xBC ";  // 按此速度约 (HH:MM)
-inline constexpr char kHistoryRunsOutAfter[] = " \xB3\xE9\xCD\xEA";                         // (HH:MM) 抽完
-inline constexpr char kHistoryUnchanged[] = "\xCA\xA3\xD3\xE0\xCE\xB4\xB1\xE4\xBB\xAF";      // 剩余未变化
-inline constexpr char kHistorySoldOutBefore[] = "\xD2\xD1\xB3\xE9\xCD\xEA\xA3\xA8";          // 已抽完（(HH:MM:SS)
-inline constexpr char kHistorySoldOutAfter[] = "\xA3\xA9";                                  // (HH:MM:SS)）
+inline constexpr char kHistoryRunsOutAfter[] = " \xB3\xE9\xCD\xEA";                           // (HH:MM) 抽完
+inline constexpr char kHistoryUnchanged[] = "\xCA\xA3\xD3\xE0\xCE\xB4\xB1\xE4\xBB\xAF";       // 剩余未变化
+inline constexpr char kHistorySoldOutBefore[] = "\xD2\xD1\xB3\xE9\xCD\xEA\xA3\xA8";           // 已抽完（(HH:MM:SS)
+inline constexpr char kHistorySoldOutAfter[] = "\xA3\xA9";                                    // (HH:MM:SS)）
 // 最近一次查询中不再出现
 inline constexpr char kHistoryGone[] =
     "\xD7\xEE\xBD\xFC\xD2\xBB\xB4\xCE\xB2\xE9\xD1\xAF\xD6\xD0\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
@@ -26,6 +26,6 @@ inline constexpr char kHistoryGone[] =
 // The history window: its caption "奖品历史 - " and the prize's name, and
 // the first column of its list (the others are the prize list's).
 inline constexpr char kHistoryCaption[] = "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7 - ";  // 奖品历史 -
-inline constexpr char kHistoryColumnTime[] = "\xCA\xB1\xBC\xE4";  // 时间
+inline constexpr char kHistoryColumnTime[] = "\xCA\xB1\xBC\xE4";                  // 时间
 
 }  // namespace parvane::texts

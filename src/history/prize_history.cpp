@@ -23,8 +23,7 @@ std::optional<size_t> OccurrenceOf(std::span<const TextArray> rows, size_t first
 
 }  // namespace
 
-std::optional<PrizeKey> PrizeKeyOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries,
-                                      size_t row) {
+std::optional<PrizeKey> PrizeKeyOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries, size_t row) {
   const std::optional<size_t> own = QueryOfRow(queries, row);
   if (!own || row >= rows.size()) return std::nullopt;
   PrizeKey key{Cell(rows[row], 0), 0};

@@ -3,6 +3,7 @@
 // it is gone, sold out, unchanged or falling, with the pace of the fall and
 // when it would run out at that pace.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -13,14 +14,14 @@
 namespace parvane {
 
 // The pace looks back at most this far from the newest point...
-inline constexpr int64_t kPaceWindowMs = 10 * 60 * 1000;
+inline constexpr int64_t kPaceWindowMs = int64_t{10} * 60 * 1000;
 // ...but always far enough to hold a point at least this much older than the
 // newest: points closer together than this are one observation, and a fall
 // over a shorter time is noise that a minute's pace would blow up.
 inline constexpr int64_t kShortestPaceSpanMs = 1000;
 // A run-out time further ahead than this is left out: it is a guess that
 // the clock time alone (no date) would not tell.
-inline constexpr int64_t kRunOutHorizonMs = 24 * 60 * 60 * 1000;
+inline constexpr int64_t kRunOutHorizonMs = int64_t{24} * 60 * 60 * 1000;
 
 enum class PrizeOutcome {
   kGone,       // the newest query did not list the prize
@@ -57,5 +58,27 @@ std::optional<int64_t> QuantityOf(std::string_view text);
 // until the window reaches one at least kShortestPaceSpanMs before the
 // newest. A window spanning less than that gives no pace.
 PrizeSummary SummarizePrize(const PrizeHistory& history);
+
+// A prize's points, oldest first, as the summary reads them, wherever they
+// are kept. The summary asks only for the points it needs (the first, the
+// newest, the pace window's and the start of the final run of zeros): with a
+// view that answers each in constant time its cost follows the pace window,
+// not the number of points.
+class PacePoints {
+ public:
+  virtual ~PacePoints() = default;
+  virtual size_t size() const = 0;
+  virtual int64_t AtMs(size_t point) const = 0;
+  virtual std::string_view Remaining(size_t point) const = 0;
+  // The first of the newest points whose remaining all read 0; asked only
+  // when the newest point reads 0.
+  virtual size_t FinalZerosStart() const = 0;
+  // Whether the newest query of the run listed the prize.
+  virtual bool ListedByNewest() const = 0;
+};
+
+// The summary of the points, as SummarizePrize gives it for a history with
+// the same points.
+PrizeSummary SummarizePoints(const PacePoints& points);
 
 }  // namespace parvane

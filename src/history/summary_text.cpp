@@ -11,13 +11,14 @@ namespace parvane {
 
 namespace {
 
-constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+constexpr int64_t kDayMs = int64_t{24} * 60 * 60 * 1000;
 
 Text Shown(const Text& quantity) { return quantity.empty() ? Text(texts::kHistoryNoQuantity) : quantity; }
 
 Text OutcomeWording(const PrizeSummary& summary) {
   switch (summary.outcome) {
-    case PrizeOutcome::kGone: return JoinTexts(texts::kHistoryComma, texts::kHistoryGone);
+    case PrizeOutcome::kGone:
+      return JoinTexts(texts::kHistoryComma, texts::kHistoryGone);
     case PrizeOutcome::kSoldOut:
       return JoinTexts(texts::kHistoryComma, texts::kHistorySoldOutBefore, ClockText(summary.soldOutAtMs, true),
                        texts::kHistorySoldOutAfter);
@@ -25,13 +26,15 @@ Text OutcomeWording(const PrizeSummary& summary) {
       Text wording = JoinTexts(texts::kHistoryComma, texts::kHistoryPaceBefore, PaceNumberText(summary.perMinute),
                                texts::kHistoryPaceAfter);
       if (summary.runsOutAtMs) {
-        wording += JoinTexts(texts::kHistoryComma, texts::kHistoryRunsOutBefore,
-                             ClockText(*summary.runsOutAtMs, false), texts::kHistoryRunsOutAfter);
+        wording += JoinTexts(texts::kHistoryComma, texts::kHistoryRunsOutBefore, ClockText(*summary.runsOutAtMs, false),
+                             texts::kHistoryRunsOutAfter);
       }
       return wording;
     }
-    case PrizeOutcome::kUnchanged: return JoinTexts(texts::kHistoryComma, texts::kHistoryUnchanged);
-    case PrizeOutcome::kNoPace: break;
+    case PrizeOutcome::kUnchanged:
+      return JoinTexts(texts::kHistoryComma, texts::kHistoryUnchanged);
+    case PrizeOutcome::kNoPace:
+      break;
   }
   return {};
 }

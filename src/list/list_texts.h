@@ -4,12 +4,12 @@
 
 namespace parvane::texts {
 
-inline constexpr char kListMenu[] = "\xB2\xCB\xB5\xA5";                         // 菜单
-inline constexpr char kRefreshMenuItem[] = "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED";  // 刷新列表
+inline constexpr char kListMenu[] = "\xB2\xCB\xB5\xA5";                              // 菜单
+inline constexpr char kRefreshMenuItem[] = "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED";       // 刷新列表
 inline constexpr char kPrizeHistoryMenuItem[] = "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7";  // 奖品历史
 
 // The prize list's accessible name, read out by screen readers.
-inline constexpr char kPrizeListName[] = "\xBD\xB1\xC6\xB7\xC1\xD0\xB1\xED";  // 奖品列表
+inline constexpr char kPrizeListName[] = "\xBD\xB1\xC6\xB7\xC1\xD0\xB1\xED";    // 奖品列表
 inline constexpr char kColumnName[] = "\xC9\xCC\xC6\xB7\xC3\xFB\xB3\xC6";       // 商品名称
 inline constexpr char kColumnTotal[] = "\xD7\xDC\xCA\xFD\xC1\xBF";              // 总数量
 inline constexpr char kColumnRemaining[] = "\xCA\xA3\xD3\xE0\xCA\xFD\xC1\xBF";  // 剩余数量

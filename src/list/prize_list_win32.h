@@ -23,8 +23,8 @@ namespace parvane {
 
 // The styles the list control must be created with: owner data is fixed at
 // creation.
-inline constexpr DWORD kPrizeListStyle = WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL |
-                                         LVS_OWNERDATA;
+inline constexpr DWORD kPrizeListStyle =
+    WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SINGLESEL | LVS_OWNERDATA;
 
 class PrizeList {
  public:

@@ -7,8 +7,8 @@ TextArray PrizeRowCells(std::string_view line) {
   // A space byte is never part of a GBK double-byte character (their second
   // byte is 0x40 or above), so searching bytes for it is safe.
   const size_t last = line.rfind(' ');
-  const size_t beforeLast = last == std::string_view::npos || last == 0 ? std::string_view::npos
-                                                                          : line.rfind(' ', last - 1);
+  const size_t beforeLast =
+      last == std::string_view::npos || last == 0 ? std::string_view::npos : line.rfind(' ', last - 1);
   if (beforeLast == std::string_view::npos) return SplitText(line, " ");
   return TextArray{Text(line.substr(0, beforeLast)), Text(line.substr(beforeLast + 1, last - beforeLast - 1)),
                    Text(line.substr(last + 1))};

@@ -14,9 +14,8 @@ bool QueryMarks::Add(size_t firstRow, size_t endRow, int64_t endedAtMs) {
 std::optional<size_t> QueryOfRow(std::span<const QueryMark> queries, size_t row) {
   // Marks are in row order; the last one that begins at or before row is the
   // only one that can hold it (queries with no rows before it hold nothing).
-  const auto after =
-      std::upper_bound(queries.begin(), queries.end(), row,
-                       [](size_t r, const QueryMark& mark) { return r < mark.firstRow; });
+  const auto after = std::upper_bound(queries.begin(), queries.end(), row,
+                                      [](size_t r, const QueryMark& mark) { return r < mark.firstRow; });
   if (after == queries.begin()) return std::nullopt;
   const auto holding = std::prev(after);
   if (row >= holding->endRow) return std::nullopt;

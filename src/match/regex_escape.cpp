@@ -3,13 +3,11 @@
 
 namespace parvane {
 
-Text ReplacePairs(std::string_view text, std::initializer_list<ReplacePair> pairs,
-                  const ReplacePairsOptions& options) {
+Text ReplacePairs(std::string_view text, std::initializer_list<ReplacePair> pairs, const ReplacePairsOptions& options) {
   Text result(text);
   for (const ReplacePair& pair : pairs) {
     if (pair.find.empty()) continue;
-    result = ReplaceSubtext(result, pair.find, pair.replacement, options.start, options.count,
-                            options.caseSensitive);
+    result = ReplaceSubtext(result, pair.find, pair.replacement, options.start, options.count, options.caseSensitive);
   }
   return result;
 }

@@ -47,8 +47,7 @@ RegexObject::~RegexObject() {
   subject_.clear();
 }
 
-bool RegexObject::Search(const Text& pattern, const Text& subject, bool caseSensitive, bool multiline,
-                         bool global) {
+bool RegexObject::Search(const Text& pattern, const Text& subject, bool caseSensitive, bool multiline, bool global) {
   engine_.Reset();
   engine_ = CreateAutomationObject(regexProgId);
   ComRef<IDispatch> found;
@@ -75,8 +74,7 @@ Text RegexObject::GetPattern() const {
 }
 
 Text RegexObject::ReplaceMatches(const Text& replacement) const {
-  return VariantText(
-      CallMethod(engine_.get(), texts::kReplace, {TextArgument(subject_), TextArgument(replacement)}));
+  return VariantText(CallMethod(engine_.get(), texts::kReplace, {TextArgument(subject_), TextArgument(replacement)}));
 }
 
 int RegexObject::MatchCount() const {

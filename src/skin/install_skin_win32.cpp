@@ -24,7 +24,8 @@ void InstallSkinWith(const SkinInstallContext& context) {
 }
 
 void InstallSkin() {
-  InstallSkinWith({[] { return RunDirectoryPath(); }, [] { return SpecialFolderPath(kTemporaryFolder); }, &SkinH_AttachEx});
+  InstallSkinWith(
+      {[] { return RunDirectoryPath(); }, [] { return SpecialFolderPath(kTemporaryFolder); }, &SkinH_AttachEx});
 }
 
 }  // namespace parvane

@@ -9,8 +9,7 @@
 
 namespace parvane {
 
-SkinAttachBinding::SkinAttachBinding(std::function<FilePath()> runDirectory)
-    : runDirectory_(std::move(runDirectory)) {}
+SkinAttachBinding::SkinAttachBinding(std::function<FilePath()> runDirectory) : runDirectory_(std::move(runDirectory)) {}
 
 int SkinAttachBinding::operator()(const Text& skinFile, const Text& second) {
   if (!bound_) {

@@ -69,8 +69,8 @@ void ControlAnnotations::Remember(HWND control, const MSAAPROPID& property) {
 void ControlAnnotations::Clear() {
   if (IAccPropServices* const services = services_.get()) {
     for (const Annotation& annotation : set_) {
-      services->ClearHwndProps(annotation.control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                               &annotation.property, 1);
+      services->ClearHwndProps(annotation.control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &annotation.property,
+                               1);
     }
   }
   set_.clear();

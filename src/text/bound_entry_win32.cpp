@@ -22,8 +22,6 @@ std::string BindErrorMessage(const char* library, const char* entry) {
   return message;
 }
 
-void RaiseBindError(const char* library, const char* entry) {
-  RaiseFatalError(0, BindErrorMessage(library, entry));
-}
+void RaiseBindError(const char* library, const char* entry) { RaiseFatalError(0, BindErrorMessage(library, entry)); }
 
 }  // namespace parvane

@@ -16,7 +16,7 @@ using FatalErrorHandler = void (*)(int code, const Text& message);
 // Installs a handler and returns the one before. The default writes the box
 // text to standard error and exits with -1; the Windows program installs the
 // message box (InstallFatalErrorBox in fatal_error_win32.h).
-FatalErrorHandler SetFatalErrorHandler(FatalErrorHandler handler);
+FatalErrorHandler SetFatalErrorHandler(FatalErrorHandler next);
 
 [[noreturn]] void RaiseFatalError(int code, std::string_view message);
 // Code 0, "分配 %d 字节内存失败!" with the number of bytes asked for.

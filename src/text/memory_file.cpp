@@ -33,7 +33,7 @@ struct MemoryFile {
       }
       bytes.resize(end);
     }
-    bytes.replace(position, data.size(), data);
+    std::copy(data.begin(), data.end(), bytes.begin() + static_cast<std::ptrdiff_t>(position));
     position = end;
   }
 

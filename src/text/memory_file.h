@@ -19,10 +19,18 @@ bool CloseFile(int file);  // returns false for a number that is not open
 bool SeekToStart(int file);
 
 // One value in its stored form, for WriteData and ReadData.
-struct StoredBytes { const Bytes& value; };
-struct StoredText { const Text& value; };
-struct StoredBytesOut { Bytes& value; };
-struct StoredTextOut { Text& value; };
+struct StoredBytes {
+  const Bytes& value;
+};
+struct StoredText {
+  const Text& value;
+};
+struct StoredBytesOut {
+  Bytes& value;
+};
+struct StoredTextOut {
+  Text& value;
+};
 
 bool WriteData(int file, const BytesArray& members);
 bool WriteData(int file, StoredBytes value);

@@ -32,7 +32,7 @@ std::optional<Text> ExactGbkText(std::wstring_view wide);
 // reached. A GBK text (a path the program spells itself) converts to one.
 struct FilePath {
   FilePath() = default;
-  FilePath(std::wstring path) : units(std::move(path)) {}  // NOLINT: a path is a path
+  FilePath(std::wstring path) : units(std::move(path)) {}   // NOLINT: a path is a path
   FilePath(std::string_view gbk) : units(WideText(gbk)) {}  // NOLINT
   FilePath(const Text& gbk) : units(WideText(gbk)) {}       // NOLINT
   FilePath(const char* gbk) : units(WideText(gbk)) {}       // NOLINT

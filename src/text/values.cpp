@@ -30,9 +30,7 @@ bool IsLeadByte(unsigned char byte) { return byte >= 0x80; }
 
 // The width of the character that begins at i: two bytes for a lead byte
 // that has a byte after it, else one.
-size_t CharWidth(std::string_view text, size_t i) {
-  return IsLeadByte(ByteAt(text, i)) && i + 1 < text.size() ? 2 : 1;
-}
+size_t CharWidth(std::string_view text, size_t i) { return IsLeadByte(ByteAt(text, i)) && i + 1 < text.size() ? 2 : 1; }
 
 bool IsAsciiLetter(unsigned char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); }
 unsigned char AsciiLower(unsigned char byte) { return byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte; }
@@ -249,9 +247,8 @@ double ReadLeadingNumber(std::string_view text) {
     const std::string_view integer = text.substr(mantissa, integerEnd - mantissa);
     const std::string_view fraction = text.substr(fractionBegin, i - fractionBegin);
     const size_t firstInteger = integer.find_first_not_of('0');
-    const long long order = firstInteger != kNone
-                                ? static_cast<long long>(integer.size() - firstInteger) - 1
-                                : -static_cast<long long>(fraction.find_first_not_of('0')) - 1;
+    const long long order = firstInteger != kNone ? static_cast<long long>(integer.size() - firstInteger) - 1
+                                                  : -static_cast<long long>(fraction.find_first_not_of('0')) - 1;
     value = order + exponent > 0 ? HUGE_VAL : 0.0;
   } else if (ec != std::errc() || ptr != text.data() + end) {
     value = 0;

@@ -45,11 +45,10 @@ Text TextMiddle(std::string_view text, int start, int n);
 int FindText(std::string_view text, std::string_view sought, int start = 1, bool ignoreCase = false);
 Text ToLower(std::string_view text);
 Text TrimBlanks(std::string_view text);
-Text ReplaceAt(std::string_view text, int start, int count,
-               std::optional<std::string_view> replacement = std::nullopt);
+Text ReplaceAt(std::string_view text, int start, int count, std::optional<std::string_view> replacement = std::nullopt);
 // count: nullopt replaces every occurrence.
-Text ReplaceSubtext(std::string_view text, std::string_view find, std::string_view replacement = {},
-                    int start = 1, std::optional<int> count = std::nullopt, bool caseSensitive = true);
+Text ReplaceSubtext(std::string_view text, std::string_view find, std::string_view replacement = {}, int start = 1,
+                    std::optional<int> count = std::nullopt, bool caseSensitive = true);
 // maxCount: nullopt means no limit.
 TextArray SplitText(std::string_view text, std::string_view delimiter = ",",
                     std::optional<int> maxCount = std::nullopt);

@@ -26,9 +26,7 @@ FetchPacket MakeRequestPacket(const Text& url, std::optional<int> method, const 
   return packet;
 }
 
-bool WritePacket(int file, const FetchPacket& packet) {
-  return SeekToStart(file) && WriteData(file, packet);
-}
+bool WritePacket(int file, const FetchPacket& packet) { return SeekToStart(file) && WriteData(file, packet); }
 
 bool ReadPacket(int file, FetchPacket& packet) {
   packet = FetchPacket(kFetchPacketMembers);

@@ -15,10 +15,10 @@ inline constexpr int kFetchPacketMembers = 7;
 // Member numbers (1-based). Members 1, 2 and 6 mean one thing in the request
 // and another in the response.
 enum FetchPacketMember : int {
-  kPacketAddress = 1,          // request: the address
-  kPacketBody = 1,             // response: the reply body, raw bytes
-  kPacketVerb = 2,             // request: "GET" or "POST"
-  kPacketReplyCookies = 2,     // response: the cookies the reply set
+  kPacketAddress = 1,       // request: the address
+  kPacketBody = 1,          // response: the reply body, raw bytes
+  kPacketVerb = 2,          // request: "GET" or "POST"
+  kPacketReplyCookies = 2,  // response: the cookies the reply set
   kPacketProxy = 3,
   kPacketExtraHeaders = 4,
   kPacketPostData = 5,

@@ -61,9 +61,12 @@ int WaitForWorker(HANDLE worker, uint32_t start, int32_t timeoutMs) {
 
 Bytes ConvertBody(const Bytes& body, std::optional<int> resultEncoding) {
   switch (resultEncoding.value_or(0)) {
-    case 1: return TextToBytes(Utf8ToGbk(ToText(body)));
-    case 2: return TextToBytes(Big5ToGbkSimplified(ToText(body)));
-    default: return body;
+    case 1:
+      return TextToBytes(Utf8ToGbk(ToText(body)));
+    case 2:
+      return TextToBytes(Big5ToGbkSimplified(ToText(body)));
+    default:
+      return body;
   }
 }
 

@@ -68,8 +68,8 @@ HINTERNET OpenRequest(HINTERNET connection, const RequestPlan& hop) {
 void SetTimeouts(HINTERNET request, int32_t timeoutMs) {
   static const auto pInternetSetOptionA = PARVANE_BIND("wininet.dll", InternetSetOptionA);
   DWORD limit = timeoutMs > 0 ? static_cast<DWORD>(timeoutMs) : 1;
-  for (DWORD option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT,
-                       INTERNET_OPTION_RECEIVE_TIMEOUT}) {
+  for (DWORD option :
+       {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
     pInternetSetOptionA(request, option, &limit, sizeof limit);
   }
 }

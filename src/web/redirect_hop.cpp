@@ -55,7 +55,7 @@ std::optional<RedirectTarget> UsableTarget(RedirectTarget cracked) {
   if (cracked.host.empty() || HoldsControlOrSpace(cracked.host) || HoldsControlOrSpace(cracked.path)) {
     return std::nullopt;
   }
-  if (cracked.path.empty()) cracked.path = "/";
+  if (cracked.path.empty()) cracked.path.push_back('/');
   if (cracked.port == 0) cracked.port = cracked.https ? kHttpsPort : kHttpPort;
   return cracked;
 }
@@ -79,8 +79,8 @@ RequestPlan NextHop(const RequestPlan& hop, int status, const RedirectTarget& ta
   if (next.verb == web_texts::kPost && status != 307) next.verb = web_texts::kGet;
   next.flags = target.https ? hop.flags | kFlagSecure : hop.flags & ~kFlagSecure;
   next.send.data.clear();
-  next.send.headers = JoinTexts(WithoutDroppedLines(hop.send.headers), web_texts::kHostPrefix, HostValue(target),
-                                web_texts::kLineEnd);
+  next.send.headers =
+      JoinTexts(WithoutDroppedLines(hop.send.headers), web_texts::kHostPrefix, HostValue(target), web_texts::kLineEnd);
   return next;
 }
 

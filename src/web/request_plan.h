@@ -13,12 +13,12 @@
 namespace parvane {
 
 // The WinInet request flags the engine uses (values as in wininet.h).
-inline constexpr uint32_t kFlagReload = 0x80000000u;                // INTERNET_FLAG_RELOAD
-inline constexpr uint32_t kFlagNeedFile = 0x00000010u;              // INTERNET_FLAG_NEED_FILE
-inline constexpr uint32_t kFlagNoCookies = 0x00080000u;             // INTERNET_FLAG_NO_COOKIES
-inline constexpr uint32_t kFlagNoAutoRedirect = 0x00200000u;        // INTERNET_FLAG_NO_AUTO_REDIRECT
-inline constexpr uint32_t kFlagSecure = 0x00800000u;                // INTERNET_FLAG_SECURE
-inline constexpr uint32_t kFlagIgnoreRedirectToHttps = 0x00004000u; // INTERNET_FLAG_IGNORE_REDIRECT_TO_HTTPS
+inline constexpr uint32_t kFlagReload = 0x80000000u;                 // INTERNET_FLAG_RELOAD
+inline constexpr uint32_t kFlagNeedFile = 0x00000010u;               // INTERNET_FLAG_NEED_FILE
+inline constexpr uint32_t kFlagNoCookies = 0x00080000u;              // INTERNET_FLAG_NO_COOKIES
+inline constexpr uint32_t kFlagNoAutoRedirect = 0x00200000u;         // INTERNET_FLAG_NO_AUTO_REDIRECT
+inline constexpr uint32_t kFlagSecure = 0x00800000u;                 // INTERNET_FLAG_SECURE
+inline constexpr uint32_t kFlagIgnoreRedirectToHttps = 0x00004000u;  // INTERNET_FLAG_IGNORE_REDIRECT_TO_HTTPS
 
 inline constexpr int kHttpsPort = 443;
 

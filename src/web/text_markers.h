@@ -11,8 +11,8 @@ namespace parvane {
 // rightMarker, or an empty text. Each "#引号" in a marker stands for a double
 // quote; the markers are rewritten in the caller's variables. start: 1 when
 // left out; caseSensitive: false when left out.
-Text FirstTextBetween(const Text& text, Text& leftMarker, Text& rightMarker,
-                      std::optional<int> start = std::nullopt, std::optional<bool> caseSensitive = std::nullopt);
+Text FirstTextBetween(const Text& text, Text& leftMarker, Text& rightMarker, std::optional<int> start = std::nullopt,
+                      std::optional<bool> caseSensitive = std::nullopt);
 
 // The text in front of the first marker found from start (below 1 counts as
 // 1), or an empty text when there is none. start: 1 and ignoreCase: false when

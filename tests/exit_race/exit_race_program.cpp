@@ -17,7 +17,8 @@ int main() {
   }
   parvane::Text url = parvane::fixture::Url("/trickle?trickle_ms=2&trickle_bytes=65536");
   const parvane::Bytes page = parvane::FetchPage(url, {}, {}, {}, {}, {}, 1);
-  std::fprintf(stderr, "fetch returned\n"); std::fflush(stderr);
+  std::fprintf(stderr, "fetch returned\n");
+  std::fflush(stderr);
   if (page != parvane::web_texts::kTimeoutMessage) {
     std::fprintf(stderr, "the fetch did not time out: %zu bytes\n", page.size());
     return 3;

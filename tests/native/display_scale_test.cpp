@@ -20,15 +20,34 @@ struct ScaleCase {
 TEST(DisplayScale, NinetySixDpiFiguresScaleWithTheDpiRoundedHalfToEven) {
   const ScaleCase cases[] = {
       // 100 %: every figure as it is.
-      {628, 96, 628}, {507, 96, 507}, {3, 96, 3}, {0, 96, 0},
+      {628, 96, 628},
+      {507, 96, 507},
+      {3, 96, 3},
+      {0, 96, 0},
       // 125 %
-      {628, 120, 785}, {507, 120, 634}, {98, 120, 122}, {19, 120, 24}, {16, 120, 20}, {3, 120, 4},
+      {628, 120, 785},
+      {507, 120, 634},
+      {98, 120, 122},
+      {19, 120, 24},
+      {16, 120, 20},
+      {3, 120, 4},
       // 150 %: 760.5 and 28.5 and 4.5 go to the even neighbour.
-      {628, 144, 942}, {507, 144, 760}, {98, 144, 147}, {19, 144, 28}, {16, 144, 24}, {3, 144, 4}, {1, 144, 2},
+      {628, 144, 942},
+      {507, 144, 760},
+      {98, 144, 147},
+      {19, 144, 28},
+      {16, 144, 24},
+      {3, 144, 4},
+      {1, 144, 2},
       // 200 %
-      {628, 192, 1256}, {507, 192, 1014}, {400, 192, 800}, {3, 192, 6},
+      {628, 192, 1256},
+      {507, 192, 1014},
+      {400, 192, 800},
+      {3, 192, 6},
       // Negative figures (character heights) scale as their magnitude.
-      {-16, 144, -24}, {-19, 144, -28}, {-11, 120, -14},
+      {-16, 144, -24},
+      {-19, 144, -28},
+      {-11, 120, -14},
   };
   for (const ScaleCase& c : cases) {
     EXPECT_EQ(ScaledPixels(c.value, c.dpi), c.scaled) << c.value << " at " << c.dpi;
@@ -51,7 +70,8 @@ DecodedImage Picture(int width, int height, Colour colour) {
   image.pixels.assign(static_cast<size_t>(image.RowBytes()) * height, 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      unsigned char* pixel = image.pixels.data() + static_cast<size_t>(y) * image.RowBytes() + x * 3;
+      unsigned char* pixel =
+          image.pixels.data() + static_cast<size_t>(y) * image.RowBytes() + static_cast<size_t>(x) * 3;
       const unsigned char value = colour(x, y);
       pixel[0] = pixel[1] = pixel[2] = value;
     }
@@ -60,7 +80,7 @@ DecodedImage Picture(int width, int height, Colour colour) {
 }
 
 int At(const DecodedImage& image, int x, int y) {
-  return image.pixels[static_cast<size_t>(y) * image.RowBytes() + x * 3];
+  return image.pixels[static_cast<size_t>(y) * image.RowBytes() + static_cast<size_t>(x) * 3];
 }
 
 TEST(ImageResample, SameSizeGivesTheSamePixels) {

@@ -86,20 +86,33 @@ const Text kZhongWen = "\xD6\xD0\xCE\xC4";  // 中文
 INSTANTIATE_TEST_SUITE_P(
     LongSought, FindTextCases,
     testing::Values(
-        FindCase{"plain", "xxABCDxx", "ABCD", 1, false, 3},
-        FindCase{"atTheEnd", "xxxxABCD", "ABCD", 1, false, 5},
+        FindCase{"plain", "xxABCDxx", "ABCD", 1, false, 3}, FindCase{"atTheEnd", "xxxxABCD", "ABCD", 1, false, 5},
         FindCase{"absent", "xxABCxBCDx", "ABCD", 1, false, -1},
         // B0 41 is one character: the bytes ABCD from byte 2 begin on a second byte.
-        FindCase{"firstHitOnASecondByte", "\xB0" "ABCDABCD", "ABCD", 1, false, 6},
-        FindCase{"overlappingHitAfterASecondByte", "\xB0" "AAAAA", "AAAA", 1, false, 3},
+        FindCase{"firstHitOnASecondByte",
+                 "\xB0"
+                 "ABCDABCD",
+                 "ABCD", 1, false, 6},
+        FindCase{"overlappingHitAfterASecondByte",
+                 "\xB0"
+                 "AAAAA",
+                 "AAAA", 1, false, 3},
         // B0 D6 | D0 CE | C4 D6 | D0 CE | C4: 中文 stands at bytes 2 and 6, both second bytes.
         FindCase{"doubleByteSoughtOnlyAcrossCharacters", "\xB0" + kZhongWen + kZhongWen, kZhongWen, 1, false, -1},
         FindCase{"doubleByteSought", "a" + kZhongWen + kZhongWen, kZhongWen, 1, false, 2},
         FindCase{"fromAStart", "ABCDxABCD", "ABCD", 2, false, 6},
-        FindCase{"startOnASecondByte", "\xB0" "ABCD", "ABCD", 2, false, 2},
+        FindCase{"startOnASecondByte",
+                 "\xB0"
+                 "ABCD",
+                 "ABCD", 2, false, 2},
         FindCase{"ignoreCase", "xxremaining:4711", "REMAINING:4711", 1, true, 3},
         FindCase{"exactCase", "xxremaining:4711", "REMAINING:4711", 1, false, -1},
-        FindCase{"ignoreCaseFoldsSecondBytes", "\xB0" "abcd", "\xB0" "ABCD", 1, true, 1},
+        FindCase{"ignoreCaseFoldsSecondBytes",
+                 "\xB0"
+                 "abcd",
+                 "\xB0"
+                 "ABCD",
+                 1, true, 1},
         FindCase{"endPairRepeatsInSought", "abcabcabd", "abcabd", 1, false, 4},
         FindCase{"longerThan256", Text(300, 'a') + "b", Text(257, 'a') + "b", 1, false, 44},
         FindCase{"longerThan256AfterASecondByte", Text("\xB0") + Text(300, 'a'), Text(257, 'a'), 1, false, 3},

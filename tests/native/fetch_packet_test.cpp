@@ -98,8 +98,8 @@ struct PassCase {
 };
 
 const PassCase kPassCases[] = {
-    {0, 1000, 1999, 1000, 0},                // worker ended in time
-    {0, 1000, 2000, 1000, 258},              // ended, but the time is up
+    {0, 1000, 1999, 1000, 0},    // worker ended in time
+    {0, 1000, 2000, 1000, 258},  // ended, but the time is up
     {258, 1000, 2000, 1000, 258},
     {1, 1000, 1500, 1000, 1},                // input waiting: wait again
     {-1, 1000, 1500, 1000, -1},              // the wait failed: wait again

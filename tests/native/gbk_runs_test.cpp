@@ -18,9 +18,13 @@ struct RunsCase {
 const RunsCase kRunsCases[] = {
     {"", {}},
     {"ab\xB9\xFA", {{"ab\xB9\xFA", true}}},
-    {"\x81\x30" "AB", {{"\x81", false}, {"0AB", true}}},
+    {"\x81\x30"
+     "AB",
+     {{"\x81", false}, {"0AB", true}}},
     {"\x87\xF8\xFF\xBC\xD2", {{"\x87\xF8", true}, {"\xFF", false}, {"\xBC\xD2", true}}},
-    {"\x80\xFF" "a", {{"\x80\xFF", false}, {"a", true}}},
+    {"\x80\xFF"
+     "a",
+     {{"\x80\xFF", false}, {"a", true}}},
     {"x\x87", {{"x", true}, {"\x87", false}}},
     {"\x81\x7F\x81\x40", {{"\x81", false}, {"\x7F\x81\x40", true}}},
     {"\x81\xFF", {{"\x81\xFF", false}}},

@@ -62,16 +62,14 @@ TEST(MemoryFile, NumbersArePositiveAndDistinct) {
 
 TEST(MemoryFile, StoredForms) {
   const BytesArray members{"ab", "", "c"};
-  EXPECT_EQ(StoredForm(15, [&](int f) { return WriteData(f, members); }),
-            "\x02\0\0\0ab\0\0\0\0\x01\0\0\0c"s);
+  EXPECT_EQ(StoredForm(15, [&](int f) { return WriteData(f, members); }), "\x02\0\0\0ab\0\0\0\0\x01\0\0\0c"s);
   const Bytes bytes = "a\0b"s;
   EXPECT_EQ(StoredForm(7, [&](int f) { return WriteData(f, StoredBytes{bytes}); }), "\x03\0\0\0a\0b"s);
   const Text text = "hi";
   EXPECT_EQ(StoredForm(3, [&](int f) { return WriteData(f, StoredText{text}); }), "hi\0"s);
   EXPECT_EQ(StoredForm(4, [&](int f) { return WriteText(f, "ab", "", "cd"); }), "abcd");
   const Bytes empty;
-  EXPECT_EQ(StoredForm(5, [&](int f) { return WriteData(f, StoredBytes{empty}, StoredText{empty}); }),
-            "\0\0\0\0\0"s);
+  EXPECT_EQ(StoredForm(5, [&](int f) { return WriteData(f, StoredBytes{empty}, StoredText{empty}); }), "\0\0\0\0\0"s);
   const Bytes large(300, 'x');
   EXPECT_EQ(StoredForm(304, [&](int f) { return WriteData(f, StoredBytes{large}); }), "\x2C\x01\0\0"s + large);
 }
@@ -127,7 +125,9 @@ TEST(MemoryFile, BadStoredFormsFailAndKeepThePosition) {
   const Case cases[] = {
       {"shortLength", "\x02\0\0"s},
       {"lengthBeyondEnd", "\x05\0\0\0abcd"s},
-      {"negativeLength", "\xFF\xFF\xFF\xFF" "abc"s},
+      {"negativeLength",
+       "\xFF\xFF\xFF\xFF"
+       "abc"s},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,7 +198,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"onlyOneCrDropped", "a\r\r\n", {"a\r"}, true, true},
                     LineCase{"crInside", "a\rb\n", {"a\rb"}, true, true},
                     LineCase{"zeroNotConsumed", "ab\0cd"s, {"ab", ""}, false, true},
-                    LineCase{"eofMarkerNotConsumed", "ab\x1A" "cd", {"ab", ""}, false, true},
+                    LineCase{"eofMarkerNotConsumed",
+                             "ab\x1A"
+                             "cd",
+                             {"ab", ""},
+                             false,
+                             true},
                     LineCase{"crBeforeZeroDropped", "ab\r\0"s, {"ab"}, false, true},
                     // The second byte of B0 0A is no line feed.
                     LineCase{"secondByteLineFeed", "\xB0\nx\ny", {"\xB0\nx", "y"}, true, true},
@@ -242,7 +247,8 @@ TEST(MemoryFile, TableStaysConsistentAcrossThreads) {
   auto writer = [&](int id) {
     for (int i = 0; i < kFilesPerWriter; ++i) {
       const int file = OpenMemoryFile();
-      const Bytes payload = "writer" + std::to_string(id) + "-file" + std::to_string(i) + Bytes(i % 7 * 300, 'p');
+      const Bytes payload =
+          "writer" + std::to_string(id) + "-file" + std::to_string(i) + Bytes(static_cast<size_t>(i % 7) * 300, 'p');
       bool ok = file > 0 && WriteData(file, StoredBytes{payload});
       // Every other file this writer keeps to itself and closes again.
       const int own = OpenMemoryFile();

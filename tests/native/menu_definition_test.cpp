@@ -27,8 +27,7 @@ TEST(MainWindowMenu, HasHiddenListMenuWithTheRefreshEntryFirstUnderIt) {
 
 TEST(VisibleEntriesUnder, LeavesOutHiddenEntriesAndOtherParents) {
   const MenuEntry table[] = {
-      {1, 0, "top", true}, {2, 1, "a", false}, {3, 1, "hidden", true}, {4, 9, "elsewhere", false},
-      {5, 1, "b", false},
+      {1, 0, "top", true}, {2, 1, "a", false}, {3, 1, "hidden", true}, {4, 9, "elsewhere", false}, {5, 1, "b", false},
   };
   const std::vector<MenuEntry> entries = VisibleEntriesUnder(table, 1);
   ASSERT_EQ(entries.size(), 2u);

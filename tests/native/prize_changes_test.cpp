@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "app/report_lines.h"
 #include "list/newest_prize_rows.h"
 #include "list/prize_rows.h"
+#include "query/report_lines.h"
 
 namespace parvane {
 namespace {
@@ -53,8 +53,11 @@ TEST(ComparePrizeRows, PairsByNameAndOccurrenceAndTellsChangedNewAndGone) {
       {"empty previous query", "", "Cup 10 3\r\nMug 5 1\r\n", {0, 1}, 0},
       {"empty newest query", "Cup 10 3\r\nMug 5 1\r\n", "", {}, 2},
       // GBK names (大杯, 雨伞): a byte compare, the space inside kept.
-      {"GBK names", "\xB4\xF3 \xB1\xAD 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n",
-       "\xB4\xF3 \xB1\xAD 10 2\r\n\xD3\xEA\xC9\xA1 50 0\r\n", {0}, 0},
+      {"GBK names",
+       "\xB4\xF3 \xB1\xAD 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n",
+       "\xB4\xF3 \xB1\xAD 10 2\r\n\xD3\xEA\xC9\xA1 50 0\r\n",
+       {0},
+       0},
   };
   for (const ChangeCase& c : cases) {
     const PrizeChanges changes = ComparePrizeRows(PrizeRowsFromLog(c.earlier), PrizeRowsFromLog(c.newest));

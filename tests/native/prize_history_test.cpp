@@ -14,9 +14,9 @@
 namespace parvane {
 namespace {
 
-constexpr int64_t kMinuteMs = 60 * 1000;
+constexpr int64_t kMinuteMs = int64_t{60} * 1000;
 // 10:00 local on some day: ms counts from a midnight.
-constexpr int64_t kTenOClock = 154000LL * 24 * 60 * kMinuteMs + 10 * 60 * kMinuteMs;
+constexpr int64_t kTenOClock = 154000LL * 24 * 60 * kMinuteMs + int64_t{10} * 60 * kMinuteMs;
 
 TEST(HistoryQueryMarks, RecordsAppendedQueriesAndRefusesRangesThatGoBack) {
   QueryMarks marks;
@@ -42,8 +42,8 @@ TEST(HistoryQueryMarks, FindsTheQueryThatAddedARow) {
   const struct {
     size_t row;
     std::optional<size_t> query;
-  } cases[] = {{0, std::nullopt}, {1, std::nullopt}, {2, 0}, {4, 0}, {5, 2},
-               {7, 2},            {8, std::nullopt}, {9, 3}, {10, std::nullopt}, {1000, std::nullopt}};
+  } cases[] = {{0, std::nullopt},  {1, std::nullopt},   {2, 0}, {4, 0}, {5, 2}, {7, 2}, {8, std::nullopt}, {9, 3},
+               {10, std::nullopt}, {1000, std::nullopt}};
   for (const auto& c : cases) EXPECT_EQ(QueryOfRow(marks, c.row), c.query) << "row " << c.row;
   EXPECT_EQ(QueryOfRow({}, 0), std::nullopt);
 }
@@ -61,12 +61,14 @@ struct QueryRun {
 
 QueryRun PairingRun() {
   QueryRun run;
-  run.rows = {{"Cup", "10", "50"}, {"Cup", "20", "50"}};  // an earlier run's rows: no query's
-  run.Query(0, {{"Cup", "10", "9"}, {"Mug", "5", "5"}, {"Cup", "20", "20"}});    // rows 2-4
-  run.Query(1, {{"Cup", "10", "8"}, {"Cup", "20", "19"}, {"Mug", "5", "4"},      // rows 5-7
-                {"Hat", "3", "1"}});                                              // row 8
+  run.rows = {{"Cup", "10", "50"}, {"Cup", "20", "50"}};                       // an earlier run's rows: no query's
+  run.Query(0, {{"Cup", "10", "9"}, {"Mug", "5", "5"}, {"Cup", "20", "20"}});  // rows 2-4
+  run.Query(1, {{"Cup", "10", "8"},
+                {"Cup", "20", "19"},
+                {"Mug", "5", "4"},    // rows 5-7
+                {"Hat", "3", "1"}});  // row 8
   run.Query(2, {});
-  run.Query(3, {{"Cup", "20", "18"}});                                            // row 9
+  run.Query(3, {{"Cup", "20", "18"}});                                                  // row 9
   run.Query(4, {{"Mug", "5", "3"}, {"Cup", "10", "7"}, {"Cup", "20", "17"}, {"Pen"}});  // rows 10-13
   return run;
 }
@@ -128,9 +130,9 @@ TEST(HistoryRows, GiveEachQuerysTimeAndQuantitiesAndTheChartsPointsAndTop) {
   PrizeHistory history;
   // 09:05:07 and 23:59:59 on some day.
   const int64_t day = 154000LL * 24 * 60 * kMinuteMs;
-  history.points = {{day + (9 * 3600 + 5 * 60 + 7) * 1000, "10", "9"},
-                    {day + (23 * 3600 + 59 * 60 + 59) * 1000 + 999, "12", ""},
-                    {day + 24 * 3600 * 1000, "x", "14"}};
+  history.points = {{day + (9 * 3600 + 5 * 60 + 7) * int64_t{1000}, "10", "9"},
+                    {day + (23 * 3600 + 59 * 60 + 59) * int64_t{1000} + 999, "12", ""},
+                    {day + 24 * 3600 * int64_t{1000}, "x", "14"}};
   EXPECT_EQ(HistoryRows(history),
             (std::vector<TextArray>{{"09:05:07", "10", "9"}, {"23:59:59", "12", ""}, {"00:00:00", "x", "14"}}));
   const ChartData chart = ChartDataOf(history);

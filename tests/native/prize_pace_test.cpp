@@ -14,7 +14,7 @@ namespace {
 
 constexpr int64_t kSecondMs = 1000;
 constexpr int64_t kMinuteMs = 60 * kSecondMs;
-constexpr int64_t kDayMs = 24 * 60 * kMinuteMs;
+constexpr int64_t kDayMs = int64_t{24} * 60 * kMinuteMs;
 constexpr int64_t kSomeMidnight = 154000LL * kDayMs;
 
 constexpr int64_t At(int hour, int minute, int second = 0, int ms = 0) {
@@ -46,26 +46,42 @@ using enum PrizeOutcome;
 
 TEST(PrizePace, SummarizesOutcomePaceAndRunOutTime) {
   const PaceCase cases[] = {
-      {"steady fall", {{At(10, 0), "100"}, {At(10, 1), "90"}, {At(10, 2), "80"}, {At(10, 3), "70"}, {At(10, 4), "60"}},
-       kFalling, 10, At(10, 10)},
+      {"steady fall",
+       {{At(10, 0), "100"}, {At(10, 1), "90"}, {At(10, 2), "80"}, {At(10, 3), "70"}, {At(10, 4), "60"}},
+       kFalling,
+       10,
+       At(10, 10)},
       // 10:05 is 15 minutes before the newest: the window starts at 10:10.
       {"window of ten minutes",
        {{At(10, 0), "200"}, {At(10, 5), "150"}, {At(10, 10), "100"}, {At(10, 15), "60"}, {At(10, 20), "40"}},
-       kFalling, 6, At(10, 26, 40)},
+       kFalling,
+       6,
+       At(10, 26, 40)},
       {"the second-newest is taken however old", {{At(10, 0), "50"}, {At(10, 30), "47"}}, kFalling, 0.1, At(18, 20)},
       {"no change", {{At(10, 0), "5"}, {At(10, 3), "5"}, {At(10, 6), "5"}}, kUnchanged},
       {"fell, then no change within the window",
-       {{At(9, 0), "9"}, {At(10, 0), "5"}, {At(10, 5), "5"}, {At(10, 8), "5"}}, kUnchanged},
+       {{At(9, 0), "9"}, {At(10, 0), "5"}, {At(10, 5), "5"}, {At(10, 8), "5"}},
+       kUnchanged},
       {"falling after a restock",
        {{At(10, 0), "10"}, {At(10, 1), "5"}, {At(10, 2), "50"}, {At(10, 3), "45"}, {At(10, 4), "40"}},
-       kFalling, 5, At(10, 12)},
+       kFalling,
+       5,
+       At(10, 12)},
       {"a restock at the newest query", {{At(10, 0), "10"}, {At(10, 1), "5"}, {At(10, 2), "50"}}, kNoPace},
       {"gone from the newest query", {{At(10, 0), "10"}, {At(10, 1), "5"}}, kGone, 0, std::nullopt, 0, false},
       {"gone after it sold out", {{At(10, 0), "0"}}, kGone, 0, std::nullopt, 0, false},
       {"reached 0", {{At(10, 0), "5"}, {At(10, 1), "0"}, {At(10, 2), "0"}}, kSoldOut, 0, std::nullopt, At(10, 1)},
-      {"0 again after a restock", {{At(10, 0), "0"}, {At(10, 1), "3"}, {At(10, 2), "0"}, {At(10, 3), "00"}},
-       kSoldOut, 0, std::nullopt, At(10, 2)},
-      {"0 again after an unknown", {{At(10, 0), "0"}, {At(10, 1), ""}, {At(10, 2), "0"}}, kSoldOut, 0, std::nullopt,
+      {"0 again after a restock",
+       {{At(10, 0), "0"}, {At(10, 1), "3"}, {At(10, 2), "0"}, {At(10, 3), "00"}},
+       kSoldOut,
+       0,
+       std::nullopt,
+       At(10, 2)},
+      {"0 again after an unknown",
+       {{At(10, 0), "0"}, {At(10, 1), ""}, {At(10, 2), "0"}},
+       kSoldOut,
+       0,
+       std::nullopt,
        At(10, 2)},
       {"0 at the only query", {{At(10, 0), "0"}}, kSoldOut, 0, std::nullopt, At(10, 0)},
       {"one query only", {{At(10, 0), "5"}}, kNoPace},
@@ -75,11 +91,17 @@ TEST(PrizePace, SummarizesOutcomePaceAndRunOutTime) {
       {"a second apart", {{At(10, 0, 0, 200), "10"}, {At(10, 0, 1, 200), "9"}}, kFalling, 60, At(10, 0, 10, 200)},
       // Points within a second of the newest are one observation: the window
       // goes on to an older point, ten minutes or not.
-      {"same second, an older point", {{At(9, 40, 0, 300), "28"}, {At(10, 0), "9"}, {At(10, 0, 0, 300), "8"}},
-       kFalling, 1, At(10, 8, 0, 300)},
+      {"same second, an older point",
+       {{At(9, 40, 0, 300), "28"}, {At(10, 0), "9"}, {At(10, 0, 0, 300), "8"}},
+       kFalling,
+       1,
+       At(10, 8, 0, 300)},
       {"same millisecond, a restock between", {{At(9, 59), "5"}, {At(10, 0), "3"}, {At(10, 0), "8"}}, kNoPace},
-      {"an unknown in the middle", {{At(10, 0), "100"}, {At(10, 1), "n/a"}, {At(10, 2), "80"}, {At(10, 3), "70"}},
-       kFalling, 10, At(10, 10)},
+      {"an unknown in the middle",
+       {{At(10, 0), "100"}, {At(10, 1), "n/a"}, {At(10, 2), "80"}, {At(10, 3), "70"}},
+       kFalling,
+       10,
+       At(10, 10)},
       {"an unknown second-newest", {{At(10, 0), "10"}, {At(10, 1), ""}, {At(10, 2), "8"}}, kNoPace},
       {"the newest unknown", {{At(10, 0), "10"}, {At(10, 1), "12a"}}, kNoPace},
       {"the newest empty", {{At(10, 0), "10"}, {At(10, 1), ""}}, kNoPace},
@@ -108,10 +130,20 @@ TEST(PrizePace, ReadsWholeNonNegativeDecimalNumbersOnly) {
     Text text;
     std::optional<int64_t> quantity;
   } cases[] = {
-      {"0", 0},          {"7", 7},          {"007", 7},           {"123", 123},
-      {"999999999999999999", 999999999999999999}, {"1000000000000000000", std::nullopt},
-      {"", std::nullopt}, {"12a", std::nullopt}, {"a12", std::nullopt}, {"-1", std::nullopt},
-      {"+1", std::nullopt}, {" 1", std::nullopt}, {"1.5", std::nullopt}, {"1,000", std::nullopt},
+      {"0", 0},
+      {"7", 7},
+      {"007", 7},
+      {"123", 123},
+      {"999999999999999999", 999999999999999999},
+      {"1000000000000000000", std::nullopt},
+      {"", std::nullopt},
+      {"12a", std::nullopt},
+      {"a12", std::nullopt},
+      {"-1", std::nullopt},
+      {"+1", std::nullopt},
+      {" 1", std::nullopt},
+      {"1.5", std::nullopt},
+      {"1,000", std::nullopt},
       {"\xD2\xBB", std::nullopt},  // 一
   };
   for (const auto& c : cases) EXPECT_EQ(QuantityOf(c.text), c.quantity) << '"' << c.text << '"';
@@ -140,8 +172,8 @@ TEST(PrizeSummaryText, ShowsThePaceWithOneDecimalButNeverAsZero) {
   const struct {
     double perMinute;
     const char* text;
-  } cases[] = {{2.5, "2.5"}, {10, "10.0"}, {1.0 / 3, "0.3"}, {0.96, "1.0"}, {0.04, "0.04"}, {0.004, "0.004"},
-               {0.0004, "0.001"}};
+  } cases[] = {{2.5, "2.5"},   {10, "10.0"},     {1.0 / 3, "0.3"}, {0.96, "1.0"},
+               {0.04, "0.04"}, {0.004, "0.004"}, {0.0004, "0.001"}};
   for (const auto& c : cases) EXPECT_EQ(PaceNumberText(c.perMinute), c.text) << c.perMinute;
 }
 
@@ -179,7 +211,8 @@ TEST(PrizeSummaryText, WordsEachOutcomeInGbk) {
       // 共 3 次查询列出，剩余 5 → 0，已抽完（12:03:05）
       {"sold out", soldOut,
        "\xB9\xB2 3 \xB4\xCE\xB2\xE9\xD1\xAF\xC1\xD0\xB3\xF6\xA3\xAC\xCA\xA3\xD3\xE0 5 \xA1\xFA 0\xA3\xAC\xD2\xD1\xB3"
-       "\xE9\xCD\xEA\xA3\xA8" "12:03:05\xA3\xA9"},
+       "\xE9\xCD\xEA\xA3\xA8"
+       "12:03:05\xA3\xA9"},
       // 共 2 次查询列出，剩余 7 → 7，剩余未变化
       {"unchanged", summary(2, "7", "7", kUnchanged),
        "\xB9\xB2 2 \xB4\xCE\xB2\xE9\xD1\xAF\xC1\xD0\xB3\xF6\xA3\xAC\xCA\xA3\xD3\xE0 7 \xA1\xFA 7\xA3\xAC\xCA\xA3\xD3"

@@ -25,11 +25,12 @@ TEST(PrizeRowStore, HoldsTheRowsOfTheWholeLogAfterEveryUpdate) {
        {"", "Cup 10 3\r\nMug 5 1\r\n", "Cup 10 3\r\nMug 5 1\r\nCup 10 2\r\nMug 5 0\r\n",
         "Cup 10 3\r\nMug 5 1\r\nCup 10 2\r\nMug 5 0\r\n"},
        {true, true, true, true}},
-      {"a line that arrives in parts", {"Big Cup 1", "Big Cup 10 3", "Big Cup 10 3\r", "Big Cup 10 3\r\nMug"},
+      {"a line that arrives in parts",
+       {"Big Cup 1", "Big Cup 10 3", "Big Cup 10 3\r", "Big Cup 10 3\r\nMug"},
        {true, true, true, true}},
-      {"empty lines between line ends", {"\r\n", "\r\n\r\nCup 1 2\r\n", "\r\n\r\nCup 1 2\r\n\r\n"},
-       {true, true, true}},
-      {"a log replaced by another", {"Cup 10 3\r\nMug 5 1\r\n", "Pen 7 7\r\nMug 5 1\r\n", "Pen 7 7\r\n"},
+      {"empty lines between line ends", {"\r\n", "\r\n\r\nCup 1 2\r\n", "\r\n\r\nCup 1 2\r\n\r\n"}, {true, true, true}},
+      {"a log replaced by another",
+       {"Cup 10 3\r\nMug 5 1\r\n", "Pen 7 7\r\nMug 5 1\r\n", "Pen 7 7\r\n"},
        {true, false, false}},
       {"a log cut short, then emptied", {"Cup 10 3\r\nMug 5 1\r\n", "Cup 10 3\r\n", ""}, {true, false, false}},
       {"a changed unfinished line", {"Cup 10 3\r\nMug 5", "Cup 10 3\r\nPen 7 7\r\n"}, {true, true}},
@@ -38,7 +39,9 @@ TEST(PrizeRowStore, HoldsTheRowsOfTheWholeLogAfterEveryUpdate) {
       {"a line end that is a character's second byte",
        {"\xB1\r\nCup 1 2\r\n", "\xB1\r\nCup 1 2\r\nMug 3 4\r\n"},
        {true, true}},
-      {"GBK names", {"\xB4\xF3 \xB1\xAD 10 3\r\n", "\xB4\xF3 \xB1\xAD 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n"}, {true, true}},
+      {"GBK names",
+       {"\xB4\xF3 \xB1\xAD 10 3\r\n", "\xB4\xF3 \xB1\xAD 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n"},
+       {true, true}},
   };
   for (const StoreCase& test : cases) {
     SCOPED_TRACE(test.what);

@@ -20,23 +20,20 @@ TEST_P(PrizeRowCellsTest, PutsEachValueInItsColumn) {
   EXPECT_EQ(PrizeRowCells(GetParam().line), GetParam().cells) << "line: [" << GetParam().line << "]";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, PrizeRowCellsTest,
-    testing::Values(LineCase{"Cup 10 3", {"Cup", "10", "3"}},
-                    // A name with spaces keeps the quantities in their columns.
-                    LineCase{"Big Cup 10 3", {"Big Cup", "10", "3"}},
-                    LineCase{"A  B C 7 1", {"A  B C", "7", "1"}},
-                    // Empty name, total or remaining: an empty cell in its own column.
-                    LineCase{" 10 3", {"", "10", "3"}},
-                    LineCase{"Cup  3", {"Cup", "", "3"}},
-                    LineCase{"Cup 10 ", {"Cup", "10", ""}},
-                    LineCase{"Big Cup 10 ", {"Big Cup", "10", ""}},
-                    LineCase{"  ", {"", "", ""}},
-                    // Fewer than two spaces: the words from the left.
-                    LineCase{"Cup", {"Cup"}}, LineCase{"Cup 10", {"Cup", "10"}}, LineCase{" 10", {"", "10"}},
-                    LineCase{"Cup ", {"Cup"}}, LineCase{"", {}},
-                    // GBK names: 大杯 (two double-byte characters) with a space between words.
-                    LineCase{"\xB4\xF3 \xB1\xAD 10 3", {"\xB4\xF3 \xB1\xAD", "10", "3"}}));
+INSTANTIATE_TEST_SUITE_P(Lines, PrizeRowCellsTest,
+                         testing::Values(LineCase{"Cup 10 3", {"Cup", "10", "3"}},
+                                         // A name with spaces keeps the quantities in their columns.
+                                         LineCase{"Big Cup 10 3", {"Big Cup", "10", "3"}},
+                                         LineCase{"A  B C 7 1", {"A  B C", "7", "1"}},
+                                         // Empty name, total or remaining: an empty cell in its own column.
+                                         LineCase{" 10 3", {"", "10", "3"}}, LineCase{"Cup  3", {"Cup", "", "3"}},
+                                         LineCase{"Cup 10 ", {"Cup", "10", ""}},
+                                         LineCase{"Big Cup 10 ", {"Big Cup", "10", ""}}, LineCase{"  ", {"", "", ""}},
+                                         // Fewer than two spaces: the words from the left.
+                                         LineCase{"Cup", {"Cup"}}, LineCase{"Cup 10", {"Cup", "10"}},
+                                         LineCase{" 10", {"", "10"}}, LineCase{"Cup ", {"Cup"}}, LineCase{"", {}},
+                                         // GBK names: 大杯 (two double-byte characters) with a space between words.
+                                         LineCase{"\xB4\xF3 \xB1\xAD 10 3", {"\xB4\xF3 \xB1\xAD", "10", "3"}}));
 
 TEST(PrizeRowsFromLog, GivesOneRowPerLine) {
   const std::vector<TextArray> rows = PrizeRowsFromLog("Cup 10 3\r\nBig Cup 5 0\r\nCup 10 3\r\n");

@@ -2,8 +2,8 @@
 // GBK wording behind the clock time.
 #include <gtest/gtest.h>
 
-#include "app/query_outcome.h"
-#include "app/query_status_text.h"
+#include "query/query_outcome.h"
+#include "query/query_status_text.h"
 #include "web/web_texts.h"
 
 namespace parvane {
@@ -19,7 +19,7 @@ TEST(StatusCodeOf, ReadsTheCodeOfTheOpeningStatusLineOnly) {
       {kOkHeaders, "200"},
       {"HTTP/1.0 500 Internal Server Error\r\n\r\n", "500"},
       {"HTTP/1.1 204\r\n\r\n", "204"},   // no reason phrase
-      {"HTTP/1.1 302 Found", "302"},    // no line end
+      {"HTTP/1.1 302 Found", "302"},     // no line end
       {"", ""},                          // the fetch timed out: nothing written
       {"                ", ""},          // the blanks a failed header query leaves
       {"X-A: HTTP/1.1 200 OK\r\n", ""},  // not at the start
@@ -67,8 +67,12 @@ TEST(QueryStatusText, IsTheClockTimeThenTheGbkWording) {
     const char* text;
   } cases[] = {
       // 查询完成，8 项奖品
-      {{kPrizes, 8, ""}, "09:05:07 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "8 \xCF\xEE\xBD\xB1\xC6\xB7"},
-      {{kPrizes, 120, ""}, "09:05:07 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "120 \xCF\xEE\xBD\xB1\xC6\xB7"},
+      {{kPrizes, 8, ""},
+       "09:05:07 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC"
+       "8 \xCF\xEE\xBD\xB1\xC6\xB7"},
+      {{kPrizes, 120, ""},
+       "09:05:07 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC"
+       "120 \xCF\xEE\xBD\xB1\xC6\xB7"},
       // 查询完成，回复中没有奖品
       {{kNoPrizes, 0, ""},
        "09:05:07 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC\xBB\xD8\xB8\xB4\xD6\xD0\xC3\xBB\xD3\xD0\xBD\xB1\xC6\xB7"},
@@ -92,13 +96,20 @@ TEST(QueryStatusText, TellsWhatChangedBehindTheNumberOfPrizes) {
   const ClockTime at{14, 3, 11};
   // 14:03:11 查询完成，5 项奖品，3 项有变化，1 项不再出现
   EXPECT_EQ(QueryOutcomeText(at, {kPrizes, 5, ""}, PrizeChanges{{0, 2, 4}, 1}),
-            "14:03:11 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "5 \xCF\xEE\xBD\xB1\xC6\xB7"
-            "\xA3\xAC" "3 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF\xA3\xAC" "1 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6");
+            "14:03:11 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC"
+            "5 \xCF\xEE\xBD\xB1\xC6\xB7"
+            "\xA3\xAC"
+            "3 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF\xA3\xAC"
+            "1 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6");
 
   // What follows the outcome's own wording.
-  const std::string changed3 = "\xA3\xAC" "3 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF";              // ，3 项有变化
-  const std::string unchanged = "\xA3\xAC\xCE\xDE\xB1\xE4\xBB\xAF";                            // ，无变化
-  const std::string gone12 = "\xA3\xAC" "12 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";       // ，12 项不再出现
+  const std::string changed3 =
+      "\xA3\xAC"
+      "3 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF";                          // ，3 项有变化
+  const std::string unchanged = "\xA3\xAC\xCE\xDE\xB1\xE4\xBB\xAF";  // ，无变化
+  const std::string gone12 =
+      "\xA3\xAC"
+      "12 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";  // ，12 项不再出现
   const QueryOutcome found{kPrizes, 5, ""};
   const QueryOutcome none{kNoPrizes, 0, ""};
   const QueryOutcome failed{kServerStatus, 0, "500"};

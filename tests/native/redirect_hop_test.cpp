@@ -32,13 +32,29 @@ struct HopCase {
 };
 
 const HopCase kHopCases[] = {
-    {"302 makes a POST a GET", 302, {false, "127.0.0.1", 8080, "/next"}, "GET",
-     "Accept: */*\r\nCookie: c=1\r\n\r\nHost: 127.0.0.1:8080\r\n", kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps},
-    {"303 as well", 303, {false, "other", 80, "/"}, "GET", "Accept: */*\r\nCookie: c=1\r\n\r\nHost: other\r\n",
+    {"302 makes a POST a GET",
+     302,
+     {false, "127.0.0.1", 8080, "/next"},
+     "GET",
+     "Accept: */*\r\nCookie: c=1\r\n\r\nHost: 127.0.0.1:8080\r\n",
      kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps},
-    {"307 keeps the verb", 307, {false, "other", 81, "/"}, "POST", "Accept: */*\r\nCookie: c=1\r\n\r\nHost: other:81\r\n",
+    {"303 as well",
+     303,
+     {false, "other", 80, "/"},
+     "GET",
+     "Accept: */*\r\nCookie: c=1\r\n\r\nHost: other\r\n",
      kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps},
-    {"to HTTPS", 301, {true, "secure", 443, "/s"}, "GET", "Accept: */*\r\nCookie: c=1\r\n\r\nHost: secure\r\n",
+    {"307 keeps the verb",
+     307,
+     {false, "other", 81, "/"},
+     "POST",
+     "Accept: */*\r\nCookie: c=1\r\n\r\nHost: other:81\r\n",
+     kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps},
+    {"to HTTPS",
+     301,
+     {true, "secure", 443, "/s"},
+     "GET",
+     "Accept: */*\r\nCookie: c=1\r\n\r\nHost: secure\r\n",
      kFlagReload | kFlagNeedFile | kFlagIgnoreRedirectToHttps | kFlagSecure},
 };
 
@@ -85,7 +101,9 @@ TEST(UsableTarget, AsksOnlyForAHostAndPathARequestCanBeMadeOf) {
       {"no path: the root", {true, "a", 443, ""}, RedirectTarget{true, "a", 443, "/"}},
       {"no port: the scheme's own", {false, "a", 0, "/"}, RedirectTarget{false, "a", 80, "/"}},
       {"no port, HTTPS", {true, "a", 0, "/"}, RedirectTarget{true, "a", 443, "/"}},
-      {"bytes above ASCII pass", {false, "\xB9\xFA", 80, "/\xD6\xD0"}, RedirectTarget{false, "\xB9\xFA", 80, "/\xD6\xD0"}},
+      {"bytes above ASCII pass",
+       {false, "\xB9\xFA", 80, "/\xD6\xD0"},
+       RedirectTarget{false, "\xB9\xFA", 80, "/\xD6\xD0"}},
       {"no host", {false, "", 80, "/"}, std::nullopt},
       {"a line end in the host", {false, "a\r\nX-Injected: 1", 80, "/"}, std::nullopt},
       {"a space in the host", {false, "a b", 80, "/"}, std::nullopt},
@@ -107,12 +125,20 @@ TEST(UsableTarget, AsksOnlyForAHostAndPathARequestCanBeMadeOf) {
   }
 }
 
+// "h1", "h2", ...: appended, since GCC 12 warns wrongly (-Wrestrict) on
+// "h" + std::to_string(i).
+std::string NumberedHost(int i) {
+  std::string host = "h";
+  host += std::to_string(i);
+  return host;
+}
+
 TEST(HopChain, FollowsTenRedirectsAndNotTheEleventh) {
   HopChain chain(PostPlan());
   for (int i = 1; i <= kMaxRedirectHops; ++i) {
-    ASSERT_TRUE(chain.Follow(302, {false, "h" + std::to_string(i), 80, "/"})) << i;
+    ASSERT_TRUE(chain.Follow(302, {false, NumberedHost(i), 80, "/"})) << i;
     EXPECT_EQ(chain.redirects(), i);
-    EXPECT_EQ(chain.hop().host, "h" + std::to_string(i));
+    EXPECT_EQ(chain.hop().host, NumberedHost(i));
   }
   EXPECT_FALSE(chain.Follow(302, {false, "eleven", 80, "/"}));
   EXPECT_EQ(chain.redirects(), kMaxRedirectHops);

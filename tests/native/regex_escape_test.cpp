@@ -20,24 +20,22 @@ TEST_P(EscapeRegexTextTest, PutsABackslashBeforeEachOfTheNine) {
   EXPECT_EQ(EscapeRegexText(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EscapeRegexTextTest,
-    testing::Values(
-        EscapeCase{"Empty", "", ""},
-        EscapeCase{"AllNine", "?*+[](){}", "\\?\\*\\+\\[\\]\\(\\)\\{\\}"},
-        EscapeCase{"Repeated", "a??b))", "a\\?\\?b\\)\\)"},
-        // The others keep their meaning in a pattern.
-        EscapeCase{"OthersPassUnchanged", ".^$|\\-=<>\"': ", ".^$|\\-=<>\"': "},
-        EscapeCase{"BackslashBeforeMetaIsNotDoubled", "\\(", "\\\\("},
-        EscapeCase{"PrizeMarker", "award_name\": \"", "award_name\": \""},
-        // 癧 癩 皗 皚: second bytes 5B 5D 7B 7D, the bytes of [ ] { }.
-        EscapeCase{"SecondBytesAreNotCharacters", "\xB0\x5B\xB0\x5D\xB0\x7B\xB0\x7D",
-                   "\xB0\x5B\xB0\x5D\xB0\x7B\xB0\x7D"},
-        EscapeCase{"DoubleByteBesideMeta", "[\xB0\x5D]", "\\[\xB0\x5D\\]"},
-        // 名称（x）: full-width brackets are characters of their own.
-        EscapeCase{"FullWidthBracketsStay", "\xC3\xFB\xB3\xC6\xA3\xA8x\xA3\xA9",
-                   "\xC3\xFB\xB3\xC6\xA3\xA8x\xA3\xA9"}),
-    [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EscapeRegexTextTest,
+                         testing::Values(EscapeCase{"Empty", "", ""},
+                                         EscapeCase{"AllNine", "?*+[](){}", "\\?\\*\\+\\[\\]\\(\\)\\{\\}"},
+                                         EscapeCase{"Repeated", "a??b))", "a\\?\\?b\\)\\)"},
+                                         // The others keep their meaning in a pattern.
+                                         EscapeCase{"OthersPassUnchanged", ".^$|\\-=<>\"': ", ".^$|\\-=<>\"': "},
+                                         EscapeCase{"BackslashBeforeMetaIsNotDoubled", "\\(", "\\\\("},
+                                         EscapeCase{"PrizeMarker", "award_name\": \"", "award_name\": \""},
+                                         // 癧 癩 皗 皚: second bytes 5B 5D 7B 7D, the bytes of [ ] { }.
+                                         EscapeCase{"SecondBytesAreNotCharacters", "\xB0\x5B\xB0\x5D\xB0\x7B\xB0\x7D",
+                                                    "\xB0\x5B\xB0\x5D\xB0\x7B\xB0\x7D"},
+                                         EscapeCase{"DoubleByteBesideMeta", "[\xB0\x5D]", "\\[\xB0\x5D\\]"},
+                                         // 名称（x）: full-width brackets are characters of their own.
+                                         EscapeCase{"FullWidthBracketsStay", "\xC3\xFB\xB3\xC6\xA3\xA8x\xA3\xA9",
+                                                    "\xC3\xFB\xB3\xC6\xA3\xA8x\xA3\xA9"}),
+                         [](const testing::TestParamInfo<EscapeCase>& info) { return std::string(info.param.name); });
 
 TEST(ReplacePairs, AppliesPairsInOrderEachOverThePreviousResult) {
   // The second pair sees what the first put in.
@@ -86,7 +84,9 @@ TEST(ReplacePairs, CountLimitsEachPassAndStartSkipsTheHead) {
 }
 
 TEST(CharacterByteOffset, CountsADoubleByteCharacterAsOneCharacterOfTwoBytes) {
-  const Text text = "\xD6\xD0\xCE\xC4" "ab\xD6\xD0";  // 中文ab中
+  const Text text =
+      "\xD6\xD0\xCE\xC4"
+      "ab\xD6\xD0";  // 中文ab中
   EXPECT_EQ(CharacterByteOffset(text, 0), 0);
   EXPECT_EQ(CharacterByteOffset(text, 1), 2);
   EXPECT_EQ(CharacterByteOffset(text, 2), 4);

@@ -1,9 +1,9 @@
 // Report lines built from the three extracted lists.
-#include "app/report_lines.h"
+#include "query/report_lines.h"
 
 #include <gtest/gtest.h>
 
-#include "app/service_address.h"
+#include "query/service_address.h"
 
 namespace parvane {
 namespace {

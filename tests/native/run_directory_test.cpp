@@ -17,7 +17,9 @@ TEST(FolderOfPath, CutsBeforeTheLastBackslash) {
 TEST(FolderOfPath, StepsOverDoubleByteCharacters) {
   // 表 is B1 ED; 誠 in GBK is D5 5C: its second byte is the backslash byte.
   EXPECT_EQ(FolderOfPath("C:\\\xB1\xED\\a.exe"), "C:\\\xB1\xED");
-  EXPECT_EQ(FolderOfPath("C:\\x\\\xD5\x5C" "a.exe"), "C:\\x");
+  EXPECT_EQ(FolderOfPath("C:\\x\\\xD5\x5C"
+                         "a.exe"),
+            "C:\\x");
   EXPECT_EQ(FolderOfPath("C:\\\xD5\x5C\\a.exe"), "C:\\\xD5\x5C");
 }
 

@@ -63,14 +63,9 @@ struct BeforeCase {
 };
 
 const BeforeCase kBeforeCases[] = {
-    {"a=1; path=/", ";", {}, {}, "a=1"},
-    {"c=3", ";", {}, {}, ""},
-    {"a;b;c", ";", 3, {}, "a;b"},
-    {"a;b;c", ";", 0, {}, "a"},
-    {"a;b;c", ";", -5, {}, "a"},
-    {"abXcdx", "x", {}, {}, "abXcd"},
-    {"abXcdx", "x", {}, true, "ab"},
-    {"", ";", {}, {}, ""},
+    {"a=1; path=/", ";", {}, {}, "a=1"}, {"c=3", ";", {}, {}, ""},    {"a;b;c", ";", 3, {}, "a;b"},
+    {"a;b;c", ";", 0, {}, "a"},          {"a;b;c", ";", -5, {}, "a"}, {"abXcdx", "x", {}, {}, "abXcd"},
+    {"abXcdx", "x", {}, true, "ab"},     {"", ";", {}, {}, ""},
 };
 
 class TextBeforeTest : public testing::TestWithParam<BeforeCase> {};

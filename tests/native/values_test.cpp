@@ -36,21 +36,15 @@ TEST_P(FindTextCases, GivesThePosition) {
 INSTANTIATE_TEST_SUITE_P(
     Values, FindTextCases,
     testing::Values(
-        FindCase{"first", "abcabc", "bc", 1, false, 2},
-        FindCase{"fromStart", "abcabc", "bc", 3, false, 5},
-        FindCase{"startOnMatch", "abcabc", "bc", 5, false, 5},
-        FindCase{"startBelowOne", "abcabc", "a", -3, false, 1},
-        FindCase{"startZero", "abcabc", "c", 0, false, 3},
-        FindCase{"notFound", "abcabc", "x", 1, false, -1},
-        FindCase{"soughtLonger", "ab", "abc", 1, false, -1},
-        FindCase{"tailPartial", "abcab", "abc", 2, false, -1},
+        FindCase{"first", "abcabc", "bc", 1, false, 2}, FindCase{"fromStart", "abcabc", "bc", 3, false, 5},
+        FindCase{"startOnMatch", "abcabc", "bc", 5, false, 5}, FindCase{"startBelowOne", "abcabc", "a", -3, false, 1},
+        FindCase{"startZero", "abcabc", "c", 0, false, 3}, FindCase{"notFound", "abcabc", "x", 1, false, -1},
+        FindCase{"soughtLonger", "ab", "abc", 1, false, -1}, FindCase{"tailPartial", "abcab", "abc", 2, false, -1},
         FindCase{"startBeyondLength", "abc", "c", 4, false, -1},
         FindCase{"emptySoughtBeyondLength", "abc", "", 4, false, -1},
         FindCase{"emptySoughtStartFar", "abc", "", 100, false, -1},
-        FindCase{"emptySoughtInside", "abc", "", 3, false, 1},
-        FindCase{"emptySoughtDefault", "abc", "", 1, false, 1},
-        FindCase{"emptyText", "", "", 1, false, -1},
-        FindCase{"emptyTextSought", "", "a", 1, false, -1},
+        FindCase{"emptySoughtInside", "abc", "", 3, false, 1}, FindCase{"emptySoughtDefault", "abc", "", 1, false, 1},
+        FindCase{"emptyText", "", "", 1, false, -1}, FindCase{"emptyTextSought", "", "a", 1, false, -1},
         FindCase{"upperTextIgnoreCase", "ABCdef", "abc", 1, true, 1},
         FindCase{"upperTextExactCase", "ABCdef", "abc", 1, false, -1},
         FindCase{"ignoreCaseMiddle", "xxHeLLo", "hello", 1, true, 3},
@@ -59,19 +53,60 @@ INSTANTIATE_TEST_SUITE_P(
         // 文 spells D0 CE: never a match, since it begins on a second byte.
         FindCase{"secondBytesNotMatched", kZhong + kWen, "\xD0\xCE", 1, false, -1},
         // A text of double-byte characters whose second bytes spell "AB".
-        FindCase{"secondBytesSpellAscii", "\xB0" "A" "\xB0" "B", "AB", 1, false, -1},
-        FindCase{"secondByteSpellsAscii", "\xB0" "A", "A", 1, false, -1},
-        FindCase{"asciiAfterDoubleByte", "\xB0" "AA", "A", 1, false, 3},
+        FindCase{"secondBytesSpellAscii",
+                 "\xB0"
+                 "A"
+                 "\xB0"
+                 "B",
+                 "AB", 1, false, -1},
+        FindCase{"secondByteSpellsAscii",
+                 "\xB0"
+                 "A",
+                 "A", 1, false, -1},
+        FindCase{"asciiAfterDoubleByte",
+                 "\xB0"
+                 "AA",
+                 "A", 1, false, 3},
         FindCase{"doubleByteFound", "ab" + kZhong + kWen, kWen, 1, false, 5},
-        FindCase{"lowByteAfterHighRun", "\xB0\xB0\xB0" "A" "A", "A", 1, false, 5},
-        FindCase{"lowByteAfterOddRun", "\xB0\xB0" "A", "A", 1, false, 3},
+        FindCase{"lowByteAfterHighRun",
+                 "\xB0\xB0\xB0"
+                 "A"
+                 "A",
+                 "A", 1, false, 5},
+        FindCase{"lowByteAfterOddRun",
+                 "\xB0\xB0"
+                 "A",
+                 "A", 1, false, 3},
         // The scan starts at the start byte even when it is a second byte.
-        FindCase{"startOnSecondByte", "\xB0" "A" "\xB0" "B", "A", 2, false, 2},
-        FindCase{"startOnSecondByteThenSteps", "\xB0\xB0\xB0" "A", "\xB0" "A", 2, false, -1},
-        FindCase{"startOnSecondByteFinds", "\xB0\xB0\xB0" "A", "\xB0\xB0", 2, false, 2},
+        FindCase{"startOnSecondByte",
+                 "\xB0"
+                 "A"
+                 "\xB0"
+                 "B",
+                 "A", 2, false, 2},
+        FindCase{"startOnSecondByteThenSteps",
+                 "\xB0\xB0\xB0"
+                 "A",
+                 "\xB0"
+                 "A",
+                 2, false, -1},
+        FindCase{"startOnSecondByteFinds",
+                 "\xB0\xB0\xB0"
+                 "A",
+                 "\xB0\xB0", 2, false, 2},
         // ignoreCase folds ASCII letters byte by byte, second bytes too.
-        FindCase{"ignoreCaseFoldsSecondBytes", "\xB0" "a", "\xB0" "A", 1, true, 1},
-        FindCase{"exactCaseSecondBytes", "\xB0" "a", "\xB0" "A", 1, false, -1},
+        FindCase{"ignoreCaseFoldsSecondBytes",
+                 "\xB0"
+                 "a",
+                 "\xB0"
+                 "A",
+                 1, true, 1},
+        FindCase{"exactCaseSecondBytes",
+                 "\xB0"
+                 "a",
+                 "\xB0"
+                 "A",
+                 1, false, -1},
         FindCase{"fullWidthNotFolded", kFullA, kFullSmallA, 1, true, -1},
         // A lead byte that is the last byte of the text ends the search there.
         FindCase{"loneLeadAtEnd", "ab\xB0", "\xB0", 1, false, 3},
@@ -80,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FindText, LongTextOfDoubleByteCharactersFindsTheTail) {
   Text text;
-  for (int i = 0; i < 10000; ++i) text += "\xB0" "A";
+  for (int i = 0; i < 10000; ++i)
+    text +=
+        "\xB0"
+        "A";
   EXPECT_EQ(FindText(text, "A"), -1);
   text += "A";
   EXPECT_EQ(FindText(text, "A"), 20001);
@@ -103,23 +141,21 @@ TEST_P(TrimBlanksCases, RemovesOnlySpacesAndFullWidthSpaces) {
   EXPECT_EQ(TrimBlanks(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, TrimBlanksCases,
-    testing::Values(TrimCase{"description", "  " + kFullSpace + "x\t ", "x\t"},
-                    TrimCase{"blanksOnly", " " + kFullSpace + "  " + kFullSpace, ""},
-                    TrimCase{"empty", "", ""},
-                    TrimCase{"nothingToTrim", "a b", "a b"},
-                    TrimCase{"innerBlanksStay", " a" + kFullSpace + "b ", "a" + kFullSpace + "b"},
-                    TrimCase{"otherWhiteStays", "\r\n a \r\n", "\r\n a \r\n"},
-                    TrimCase{"trailingFullWidth", "a" + kFullSpace + " " + kFullSpace, "a"},
-                    // A1 A1 that straddles two characters is no blank: B0 A1 is
-                    // one character, then A1 20 is another.
-                    TrimCase{"straddlingPair", "\xB0\xA1\xA1 ", "\xB0\xA1\xA1 "},
-                    TrimCase{"straddlingPairAtEnd", "a\xB0\xA1\xA1", "a\xB0\xA1\xA1"},
-                    TrimCase{"pairAfterSecondByte", "\xB0\xA1\xA1\xA1 ", "\xB0\xA1"},
-                    TrimCase{"doubleByteKept", " " + kZhong + " ", kZhong},
-                    TrimCase{"loneLeadAtEnd", " a\xA1", "a\xA1"}),
-    [](const testing::TestParamInfo<TrimCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, TrimBlanksCases,
+                         testing::Values(TrimCase{"description", "  " + kFullSpace + "x\t ", "x\t"},
+                                         TrimCase{"blanksOnly", " " + kFullSpace + "  " + kFullSpace, ""},
+                                         TrimCase{"empty", "", ""}, TrimCase{"nothingToTrim", "a b", "a b"},
+                                         TrimCase{"innerBlanksStay", " a" + kFullSpace + "b ", "a" + kFullSpace + "b"},
+                                         TrimCase{"otherWhiteStays", "\r\n a \r\n", "\r\n a \r\n"},
+                                         TrimCase{"trailingFullWidth", "a" + kFullSpace + " " + kFullSpace, "a"},
+                                         // A1 A1 that straddles two characters is no blank: B0 A1 is
+                                         // one character, then A1 20 is another.
+                                         TrimCase{"straddlingPair", "\xB0\xA1\xA1 ", "\xB0\xA1\xA1 "},
+                                         TrimCase{"straddlingPairAtEnd", "a\xB0\xA1\xA1", "a\xB0\xA1\xA1"},
+                                         TrimCase{"pairAfterSecondByte", "\xB0\xA1\xA1\xA1 ", "\xB0\xA1"},
+                                         TrimCase{"doubleByteKept", " " + kZhong + " ", kZhong},
+                                         TrimCase{"loneLeadAtEnd", " a\xA1", "a\xA1"}),
+                         [](const testing::TestParamInfo<TrimCase>& info) { return std::string(info.param.name); });
 
 // ---- SplitText
 
@@ -142,33 +178,28 @@ TEST_P(SplitTextCases, KeepsEmptyPiecesButNotATrailingOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, SplitTextCases,
-    testing::Values(
-        SplitCase{"emptyInside", "a,,b", ",", std::nullopt, {"a", "", "b"}},
-        SplitCase{"leading", ",a", ",", std::nullopt, {"", "a"}},
-        SplitCase{"trailing", "a,b,", ",", std::nullopt, {"a", "b"}},
-        SplitCase{"loneDelimiter", ",", ",", std::nullopt, {""}},
-        SplitCase{"twoDelimiters", ",,", ",", std::nullopt, {"", ""}},
-        SplitCase{"noDelimiter", "abc", ",", std::nullopt, {"abc"}},
-        SplitCase{"maxTwo", "a,b,c", ",", 2, {"a", "b"}},
-        SplitCase{"maxOne", "a,b,c", ",", 1, {"a"}},
-        SplitCase{"maxOneNoDelimiter", "abc", ",", 1, {"abc"}},
-        SplitCase{"maxAboveCount", "a,b", ",", 5, {"a", "b"}},
-        SplitCase{"maxZero", "a,b", ",", 0, {}},
-        SplitCase{"maxNegative", "a,b", ",", -1, {}},
-        SplitCase{"crlf", "a\r\nb\r\n", "\r\n", std::nullopt, {"a", "b"}},
-        SplitCase{"emptyText", "", "\r\n", std::nullopt, {}},
-        SplitCase{"emptyDelimiter", "a,b", "", std::nullopt, {"a,b"}},
-        SplitCase{"multiByteDelimiter", "a<>b<>", "<>", std::nullopt, {"a", "b"}},
-        SplitCase{"caseCounts", "aXbxc", "x", std::nullopt, {"aXb", "c"}},
-        // The second byte of B0 2C is a comma but not a delimiter.
-        SplitCase{"secondByteComma", "\xB0,a,b", ",", std::nullopt, {"\xB0,a", "b"}},
-        SplitCase{"doubleByteDelimiter", "a" + kZhong + "b", kZhong, std::nullopt, {"a", "b"}},
-        SplitCase{"loneLeadAtEnd", "a,\xB0", ",", std::nullopt, {"a", "\xB0"}}),
+    testing::Values(SplitCase{"emptyInside", "a,,b", ",", std::nullopt, {"a", "", "b"}},
+                    SplitCase{"leading", ",a", ",", std::nullopt, {"", "a"}},
+                    SplitCase{"trailing", "a,b,", ",", std::nullopt, {"a", "b"}},
+                    SplitCase{"loneDelimiter", ",", ",", std::nullopt, {""}},
+                    SplitCase{"twoDelimiters", ",,", ",", std::nullopt, {"", ""}},
+                    SplitCase{"noDelimiter", "abc", ",", std::nullopt, {"abc"}},
+                    SplitCase{"maxTwo", "a,b,c", ",", 2, {"a", "b"}}, SplitCase{"maxOne", "a,b,c", ",", 1, {"a"}},
+                    SplitCase{"maxOneNoDelimiter", "abc", ",", 1, {"abc"}},
+                    SplitCase{"maxAboveCount", "a,b", ",", 5, {"a", "b"}}, SplitCase{"maxZero", "a,b", ",", 0, {}},
+                    SplitCase{"maxNegative", "a,b", ",", -1, {}},
+                    SplitCase{"crlf", "a\r\nb\r\n", "\r\n", std::nullopt, {"a", "b"}},
+                    SplitCase{"emptyText", "", "\r\n", std::nullopt, {}},
+                    SplitCase{"emptyDelimiter", "a,b", "", std::nullopt, {"a,b"}},
+                    SplitCase{"multiByteDelimiter", "a<>b<>", "<>", std::nullopt, {"a", "b"}},
+                    SplitCase{"caseCounts", "aXbxc", "x", std::nullopt, {"aXb", "c"}},
+                    // The second byte of B0 2C is a comma but not a delimiter.
+                    SplitCase{"secondByteComma", "\xB0,a,b", ",", std::nullopt, {"\xB0,a", "b"}},
+                    SplitCase{"doubleByteDelimiter", "a" + kZhong + "b", kZhong, std::nullopt, {"a", "b"}},
+                    SplitCase{"loneLeadAtEnd", "a,\xB0", ",", std::nullopt, {"a", "\xB0"}}),
     [](const testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
 
-TEST(SplitText, DefaultDelimiterIsComma) {
-  EXPECT_EQ(SplitText("a,,b"), (TextArray{"a", "", "b"}));
-}
+TEST(SplitText, DefaultDelimiterIsComma) { EXPECT_EQ(SplitText("a,,b"), (TextArray{"a", "", "b"})); }
 
 // ---- ReplaceSubtext
 
@@ -194,26 +225,31 @@ TEST_P(ReplaceSubtextCases, ReplacesLeftToRight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, ReplaceSubtextCases,
-    testing::Values(
-        ReplaceCase{"quotesAll", "\"a\" \"b\"", "\"", "", 1, std::nullopt, true, "a b"},
-        ReplaceCase{"quotesFirst", "\"a\" \"b\"", "\"", "", 1, 1, true, "a\" \"b\""},
-        ReplaceCase{"countTwo", "xxxx", "x", "y", 1, 2, true, "yyxx"},
-        ReplaceCase{"countZero", "xxxx", "x", "y", 1, 0, true, "xxxx"},
-        ReplaceCase{"countNegative", "xxxx", "x", "y", 1, -1, true, "yyyy"},
-        ReplaceCase{"fromStart", "xxxx", "x", "y", 3, std::nullopt, true, "xxyy"},
-        ReplaceCase{"startBelowOne", "xx", "x", "y", -5, std::nullopt, true, "yy"},
-        ReplaceCase{"startBeyond", "xx", "x", "y", 3, std::nullopt, true, "xx"},
-        ReplaceCase{"emptyFind", "xx", "", "y", 1, std::nullopt, true, "xx"},
-        ReplaceCase{"emptyText", "", "x", "y", 1, std::nullopt, true, ""},
-        ReplaceCase{"noOverlap", "aaa", "aa", "b", 1, std::nullopt, true, "ba"},
-        ReplaceCase{"replacementNotRescanned", "ab", "a", "aa", 1, std::nullopt, true, "aab"},
-        ReplaceCase{"growing", "a,b,c", ",", "<>", 1, std::nullopt, true, "a<>b<>c"},
-        ReplaceCase{"caseBlind", "Ab aB ab", "ab", "-", 1, std::nullopt, false, "- - -"},
-        ReplaceCase{"caseCounts", "Ab aB ab", "ab", "-", 1, std::nullopt, true, "Ab aB -"},
-        ReplaceCase{"secondBytesSkipped", "\xB0" "a" "a", "a", "-", 1, std::nullopt, true, "\xB0" "a-"},
-        ReplaceCase{"doubleByteFind", kZhong + "a" + kZhong, kZhong, kWen, 1, std::nullopt, true,
-                    kWen + "a" + kWen},
-        ReplaceCase{"tailShorterThanFind", "abcab", "abc", "-", 2, std::nullopt, true, "abcab"}),
+    testing::Values(ReplaceCase{"quotesAll", "\"a\" \"b\"", "\"", "", 1, std::nullopt, true, "a b"},
+                    ReplaceCase{"quotesFirst", "\"a\" \"b\"", "\"", "", 1, 1, true, "a\" \"b\""},
+                    ReplaceCase{"countTwo", "xxxx", "x", "y", 1, 2, true, "yyxx"},
+                    ReplaceCase{"countZero", "xxxx", "x", "y", 1, 0, true, "xxxx"},
+                    ReplaceCase{"countNegative", "xxxx", "x", "y", 1, -1, true, "yyyy"},
+                    ReplaceCase{"fromStart", "xxxx", "x", "y", 3, std::nullopt, true, "xxyy"},
+                    ReplaceCase{"startBelowOne", "xx", "x", "y", -5, std::nullopt, true, "yy"},
+                    ReplaceCase{"startBeyond", "xx", "x", "y", 3, std::nullopt, true, "xx"},
+                    ReplaceCase{"emptyFind", "xx", "", "y", 1, std::nullopt, true, "xx"},
+                    ReplaceCase{"emptyText", "", "x", "y", 1, std::nullopt, true, ""},
+                    ReplaceCase{"noOverlap", "aaa", "aa", "b", 1, std::nullopt, true, "ba"},
+                    ReplaceCase{"replacementNotRescanned", "ab", "a", "aa", 1, std::nullopt, true, "aab"},
+                    ReplaceCase{"growing", "a,b,c", ",", "<>", 1, std::nullopt, true, "a<>b<>c"},
+                    ReplaceCase{"caseBlind", "Ab aB ab", "ab", "-", 1, std::nullopt, false, "- - -"},
+                    ReplaceCase{"caseCounts", "Ab aB ab", "ab", "-", 1, std::nullopt, true, "Ab aB -"},
+                    ReplaceCase{"secondBytesSkipped",
+                                "\xB0"
+                                "a"
+                                "a",
+                                "a", "-", 1, std::nullopt, true,
+                                "\xB0"
+                                "a-"},
+                    ReplaceCase{"doubleByteFind", kZhong + "a" + kZhong, kZhong, kWen, 1, std::nullopt, true,
+                                kWen + "a" + kWen},
+                    ReplaceCase{"tailShorterThanFind", "abcab", "abc", "-", 2, std::nullopt, true, "abcab"}),
     [](const testing::TestParamInfo<ReplaceCase>& info) { return std::string(info.param.name); });
 
 // ---- ReplaceAt, TextMiddle, TextLeft, TextRight
@@ -222,10 +258,10 @@ TEST(ReplaceAt, RemovesAndInserts) {
   EXPECT_EQ(ReplaceAt("abc", 5, 2, "XY"), "abcXY");  // start beyond: appended
   EXPECT_EQ(ReplaceAt("abc", 2, 0, "XY"), "aXYbc");  // count 0: only inserted
   EXPECT_EQ(ReplaceAt("abc", 2, 1, "XY"), "aXYc");
-  EXPECT_EQ(ReplaceAt("abc", 2, 10, "X"), "aX");     // count beyond the end
-  EXPECT_EQ(ReplaceAt("abc", 0, 1, "X"), "Xbc");     // start below 1
+  EXPECT_EQ(ReplaceAt("abc", 2, 10, "X"), "aX");  // count beyond the end
+  EXPECT_EQ(ReplaceAt("abc", 0, 1, "X"), "Xbc");  // start below 1
   EXPECT_EQ(ReplaceAt("abc", -4, -1, "X"), "Xabc");
-  EXPECT_EQ(ReplaceAt("abc", 2, 1), "ac");           // no replacement: removed only
+  EXPECT_EQ(ReplaceAt("abc", 2, 1), "ac");  // no replacement: removed only
   EXPECT_EQ(ReplaceAt("abc", 2, 1, ""), "ac");
   EXPECT_EQ(ReplaceAt("", 1, 1, "X"), "X");
   EXPECT_EQ(ReplaceAt("0123456789abcdef", 1, 12), "cdef");
@@ -275,7 +311,12 @@ TEST(CompareText, OrdersTextsWithAndWithoutCase) {
   EXPECT_GT(CompareText(kZhong, "z", false), 0);
   EXPECT_EQ(CompareText("x" + kZhong, "X" + kZhong, false), 0);
   // Double-byte characters compare as units: a second byte is never folded.
-  EXPECT_NE(CompareText("\xB0" "a", "\xB0" "A", false), 0);
+  EXPECT_NE(CompareText("\xB0"
+                        "a",
+                        "\xB0"
+                        "A",
+                        false),
+            0);
   EXPECT_EQ(CompareText(kFullA, kFullSmallA, false), 0);
   EXPECT_NE(CompareText(kFullA, kFullSmallA, true), 0);
   EXPECT_LT(CompareText(kWen, kZhong, false), 0);
@@ -296,7 +337,11 @@ constexpr OrderCase kOrderWithoutLetters[] = {
     {"\x80", "\x7F", 1},
     {"", "\x81", -1},
     {"\xFE", "\xFE", 0},
-    {"\xB0\xA1" "1", "\xB0\xA1" "1", 0},
+    {"\xB0\xA1"
+     "1",
+     "\xB0\xA1"
+     "1",
+     0},
 };
 
 TEST(CompareText, WithoutLettersBothSettingsGiveTheByteOrder) {
@@ -312,7 +357,12 @@ TEST(CompareText, WithoutLettersBothSettingsGiveTheByteOrder) {
 TEST(ToLower, ChangesOnlyAsciiLetters) {
   EXPECT_EQ(ToLower("AbC-Z@["), "abc-z@[");
   // B0 41: the second byte "A" is part of the character and stays.
-  EXPECT_EQ(ToLower("\xB0" "AA" + kFullA), "\xB0" "Aa" + kFullA);
+  EXPECT_EQ(ToLower("\xB0"
+                    "AA" +
+                    kFullA),
+            "\xB0"
+            "Aa" +
+                kFullA);
   EXPECT_EQ(ToLower(""), "");
 }
 
@@ -376,32 +426,27 @@ TEST_P(TextToNumberCases, ReadsTheLeadingNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, TextToNumberCases,
-    testing::Values(NumberCase{"fullWidthEightZero", "\xA3\xB8\xA3\xB0", 80},
-                    NumberCase{"letterFirst", "a12", 0},
-                    NumberCase{"spaceDigitsSlash", " 443/", 443},
-                    NumberCase{"empty", "", 0},
-                    NumberCase{"fraction", "3.25kg", 3.25},
-                    NumberCase{"negative", "-7", -7},
-                    NumberCase{"plus", "+7", 7},
-                    NumberCase{"fullWidthMinus", "\xA3\xAD\xA3\xB1\xA3\xB2", -12},
+    testing::Values(NumberCase{"fullWidthEightZero", "\xA3\xB8\xA3\xB0", 80}, NumberCase{"letterFirst", "a12", 0},
+                    NumberCase{"spaceDigitsSlash", " 443/", 443}, NumberCase{"empty", "", 0},
+                    NumberCase{"fraction", "3.25kg", 3.25}, NumberCase{"negative", "-7", -7},
+                    NumberCase{"plus", "+7", 7}, NumberCase{"fullWidthMinus", "\xA3\xAD\xA3\xB1\xA3\xB2", -12},
                     NumberCase{"fullWidthPoint", "\xA3\xB1\xA3\xAE\xA3\xB5", 1.5},
-                    NumberCase{"fullWidthSpaceSkipped", "\xA1\xA1" "5", 5},
-                    NumberCase{"tabsAndNewlines", "\t\r\n 9", 9},
-                    NumberCase{"leadingPoint", ".5", 0.5},
-                    NumberCase{"trailingPoint", "5.", 5},
-                    NumberCase{"exponent", "1.5e3x", 1500},
-                    NumberCase{"negativeExponent", "25E-1", 2.5},
-                    NumberCase{"incompleteExponent", "7e", 7},
-                    NumberCase{"incompleteSignedExponent", "7e+", 7},
-                    NumberCase{"pointOnly", ".", 0},
-                    NumberCase{"signOnly", "-", 0},
-                    NumberCase{"signThenSpace", "- 5", 0},
-                    NumberCase{"noHex", "0x10", 0},
-                    NumberCase{"noInfinity", "inf", 0},
-                    NumberCase{"commaStops", "1,5", 1},
-                    NumberCase{"underflow", "1e-999", 0},
+                    NumberCase{"fullWidthSpaceSkipped",
+                               "\xA1\xA1"
+                               "5",
+                               5},
+                    NumberCase{"tabsAndNewlines", "\t\r\n 9", 9}, NumberCase{"leadingPoint", ".5", 0.5},
+                    NumberCase{"trailingPoint", "5.", 5}, NumberCase{"exponent", "1.5e3x", 1500},
+                    NumberCase{"negativeExponent", "25E-1", 2.5}, NumberCase{"incompleteExponent", "7e", 7},
+                    NumberCase{"incompleteSignedExponent", "7e+", 7}, NumberCase{"pointOnly", ".", 0},
+                    NumberCase{"signOnly", "-", 0}, NumberCase{"signThenSpace", "- 5", 0},
+                    NumberCase{"noHex", "0x10", 0}, NumberCase{"noInfinity", "inf", 0},
+                    NumberCase{"commaStops", "1,5", 1}, NumberCase{"underflow", "1e-999", 0},
                     NumberCase{"tinyFraction", "0.000e5", 0},
-                    NumberCase{"otherDoubleByteStops", "7\xD6\xD0" "8", 7}),
+                    NumberCase{"otherDoubleByteStops",
+                               "7\xD6\xD0"
+                               "8",
+                               7}),
     [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
 
 TEST(TextToNumber, OverflowGivesInfinity) {

@@ -89,9 +89,7 @@ inline int RequestCount(const std::string& match) { return std::atoi(Get("/__cou
 
 // How many held requests whose request line holds match the client closed
 // before they were answered.
-inline int ClosedWhileHeld(const std::string& match) {
-  return std::atoi(Get("/__closed?match=" + match).body.c_str());
-}
+inline int ClosedWhileHeld(const std::string& match) { return std::atoi(Get("/__closed?match=" + match).body.c_str()); }
 
 // A loopback port that nothing listens on (it was free a moment ago).
 inline int UnusedPort() {

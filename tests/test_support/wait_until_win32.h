@@ -34,8 +34,7 @@ inline bool PollUntil(const std::function<bool()>& condition, DWORD boundMs = 15
 
 // The same, with pump handing on this thread's messages before each look and
 // the wait in between woken by new ones.
-inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 15000,
-                      void (*pump)() = DispatchQueued) {
+inline bool PumpUntil(const std::function<bool()>& condition, DWORD boundMs = 15000, void (*pump)() = DispatchQueued) {
   boundMs = ScaledMs(boundMs);
   const DWORD start = GetTickCount();
   for (;;) {

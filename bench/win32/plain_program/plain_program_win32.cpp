@@ -11,11 +11,11 @@
 
 #include <vector>
 
-#include "app/prize_texts.h"
-#include "app/service_address.h"
 #include "bare_regex_win32.h"
 #include "list/menu_definition.h"
 #include "plain_get_win32.h"
+#include "query/prize_texts.h"
+#include "query/service_address.h"
 
 #include "reference_window_class_win32.h"
 
@@ -76,10 +76,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   InitCommonControlsEx(&controls);
   if (FAILED(CoInitialize(nullptr))) return 1;
   if (!parvane::bench::RegisterReferenceClass(instance, "ParvanePlainProgram", PlainWindowProc)) return 1;
-  const HWND window = CreateWindowExA(0, "ParvanePlainProgram", "Plain", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                                      (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2,
-                                      (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2, kWidth, kHeight, nullptr,
-                                      nullptr, instance, nullptr);
+  const HWND window =
+      CreateWindowExA(0, "ParvanePlainProgram", "Plain", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
+                      (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2, (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2,
+                      kWidth, kHeight, nullptr, nullptr, instance, nullptr);
   if (!window) return 1;
   list = CreateList(window, instance);
   Refresh();

@@ -178,8 +178,8 @@ bool ReadRemoteText(HWND control, UINT message, WPARAM index, HANDLE process, co
   if (!WriteProcessMemory(process, block.at(), &record, sizeof record, nullptr)) return false;
   if (!WriteProcessMemory(process, remoteText, &zero, sizeof zero, nullptr)) return false;
   DWORD_PTR ignored = 0;
-  if (!SendMessageTimeoutW(control, message, index, reinterpret_cast<LPARAM>(block.at()), SMTO_BLOCK,
-                           kMessageBoundMs, &ignored)) {
+  if (!SendMessageTimeoutW(control, message, index, reinterpret_cast<LPARAM>(block.at()), SMTO_BLOCK, kMessageBoundMs,
+                           &ignored)) {
     return false;
   }
   std::vector<wchar_t> buffer(kCellUnits + 1, 0);
@@ -299,8 +299,9 @@ int FocusedControlId(HWND window, DWORD windowThread) {
 // The list's focused row in screen coordinates, or null without one.
 std::string FocusedRowJson(HWND list, HANDLE process) {
   DWORD_PTR row = static_cast<DWORD_PTR>(-1);
-  if (!process || !SendMessageTimeoutW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED, SMTO_BLOCK,
-                                       kMessageBoundMs, &row) ||
+  if (!process ||
+      !SendMessageTimeoutW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED, SMTO_BLOCK, kMessageBoundMs,
+                           &row) ||
       static_cast<int>(row) < 0) {
     return ",\"focused_row\":null";
   }
@@ -413,8 +414,8 @@ std::string CaptionJson(HWND window, const std::string& captionGbk) {
   GetClientRect(window, &client);
   const int frame = ((outer.right - outer.left) - client.right) / 2;
   const int gap = MulDiv(2, dpi, 96);
-  const int room = (outer.right - outer.left) - 2 * frame - GetSystemMetrics(SM_CXSIZE) - GetSystemMetrics(SM_CXSMICON) -
-                   4 * gap;
+  const int room =
+      (outer.right - outer.left) - 2 * frame - GetSystemMetrics(SM_CXSIZE) - GetSystemMetrics(SM_CXSMICON) - 4 * gap;
   // The close button as the system's hit testing places it: SM_CXSIZE wide
   // at the right end of the caption bar, inside the frame.
   RECT close{outer.right - frame - GetSystemMetrics(SM_CXSIZE), outer.top + frame, outer.right - frame,
@@ -533,9 +534,9 @@ std::string Report(HWND window, const char* extra) {
   json += ",\"status\":\"" + Hex(statusText) + "\"";
   const std::string caption = ReadWindowText(window, readAll);
   json += ",\"caption\":\"" + Hex(caption) + "\"" + CaptionJson(window, caption);
-  for (const auto& [name, id] : {std::pair{"site_left", parvane::kSiteLabelLeftId},
-                                 std::pair{"address", parvane::kSiteAddressBoxId},
-                                 std::pair{"site_right", parvane::kSiteLabelRightId}}) {
+  for (const auto& [name, id] :
+       {std::pair{"site_left", parvane::kSiteLabelLeftId}, std::pair{"address", parvane::kSiteAddressBoxId},
+        std::pair{"site_right", parvane::kSiteLabelRightId}}) {
     const HWND control = GetDlgItem(window, id);
     if (!control) readAll = false;
     json += std::string(",\"") + name + "\":\"" + Hex(control ? ReadWindowText(control, readAll) : "") + "\"";
@@ -646,8 +647,8 @@ int ListenForLiveRegions(HWND window, const char* ready, DWORD bound, int count)
   }
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
-  const HWINEVENTHOOK hook = SetWinEventHook(kEventLiveRegionChanged, kEventLiveRegionChanged, nullptr,
-                                             HearLiveRegion, pid, 0, WINEVENT_OUTOFCONTEXT);
+  const HWINEVENTHOOK hook = SetWinEventHook(kEventLiveRegionChanged, kEventLiveRegionChanged, nullptr, HearLiveRegion,
+                                             pid, 0, WINEVENT_OUTOFCONTEXT);
   if (!hook) {
     std::printf("{\"found\":true,\"hooked\":false}\n");
     return 3;
@@ -727,9 +728,8 @@ int main(int argc, char** argv) {
     // The handler runs the whole query before it answers.
     const DWORD bound = argc > 2 ? static_cast<DWORD>(std::atoi(argv[2])) : 90000;
     DWORD_PTR ignored = 0;
-    const bool handled =
-        window && SendMessageTimeoutA(window, WM_COMMAND, MAKEWPARAM(parvane::kRefreshMenuItemId, 0), 0, SMTO_BLOCK,
-                                      bound, &ignored) != 0;
+    const bool handled = window && SendMessageTimeoutA(window, WM_COMMAND, MAKEWPARAM(parvane::kRefreshMenuItemId, 0),
+                                                       0, SMTO_BLOCK, bound, &ignored) != 0;
     std::printf("%s\n", Report(window, handled ? ",\"handled\":true" : ",\"handled\":false").c_str());
     return handled ? 0 : 3;
   }
@@ -757,8 +757,7 @@ int main(int argc, char** argv) {
   }
   if (command == "history-escape") {
     const HWND history = window ? HistoryWindow(window) : nullptr;
-    const bool posted =
-        history && PostMessageA(GetDlgItem(history, parvane::kHistoryListId), WM_KEYDOWN, VK_ESCAPE, 0);
+    const bool posted = history && PostMessageA(GetDlgItem(history, parvane::kHistoryListId), WM_KEYDOWN, VK_ESCAPE, 0);
     std::printf("{\"posted\":%s}\n", posted ? "true" : "false");
     return posted ? 0 : 3;
   }

@@ -38,11 +38,9 @@ inline UINT ImageWidth(GdiplusImage* image, GdiplusStatus* status) {
 // that is still starting up can leave the loader or heap locks held.
 class BlockedThread {
  public:
-  BlockedThread()
-      : events_{CreateEventA(nullptr, TRUE, FALSE, nullptr), CreateEventA(nullptr, TRUE, FALSE, nullptr)} {
+  BlockedThread() : events_{CreateEventA(nullptr, TRUE, FALSE, nullptr), CreateEventA(nullptr, TRUE, FALSE, nullptr)} {
     thread_ = CreateThread(nullptr, 0, &Run, events_, 0, nullptr);
-    DuplicateHandle(GetCurrentProcess(), thread_, GetCurrentProcess(), &watch_, 0, FALSE,
-                    DUPLICATE_SAME_ACCESS);
+    DuplicateHandle(GetCurrentProcess(), thread_, GetCurrentProcess(), &watch_, 0, FALSE, DUPLICATE_SAME_ACCESS);
     WaitForSingleObject(events_[kWaiting], 5000);
   }
   ~BlockedThread() {
@@ -119,8 +117,8 @@ class ScanImage {
 class LoadingWindow {
  public:
   LoadingWindow()
-      : window_(CreateWindowExA(0, "CometLoadDialog", "loading", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40,
-                                200, 120, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
+      : window_(CreateWindowExA(0, "CometLoadDialog", "loading", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 200, 120,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {}
   ~LoadingWindow() {
     if (IsWindow(window_)) DestroyWindow(window_);
   }

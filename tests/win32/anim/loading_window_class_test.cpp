@@ -13,8 +13,7 @@ namespace parvane {
 namespace {
 
 // {6AEDBD6D-3FB5-418A-83A6-7F45229DC872}, first three groups little-endian.
-const std::string kTimeDimensionBytes(
-    "\x6D\xBD\xED\x6A\xB5\x3F\x8A\x41\x83\xA6\x7F\x45\x22\x9D\xC8\x72", 16);
+const std::string kTimeDimensionBytes("\x6D\xBD\xED\x6A\xB5\x3F\x8A\x41\x83\xA6\x7F\x45\x22\x9D\xC8\x72", 16);
 
 // The class's window procedure as registered. The class is a Unicode one, so
 // the wide query gives the procedure itself (the ANSI query would give a

@@ -64,8 +64,8 @@ TEST_F(KeyboardFocusTest, ActivatedAgainTheWindowGivesTheFocusBackToTheControlTh
   for (const int id : {kSiteAddressBoxId, kPrizeListId}) {
     SCOPED_TRACE(id);
     SetFocus(Control(id));
-    const HWND other = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr,
-                                       nullptr, nullptr);
+    const HWND other =
+        CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 0, 0, 50, 20, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(other, nullptr);
     SetActiveWindow(other);
     DrainMessages();
@@ -86,7 +86,7 @@ TEST_F(KeyboardFocusTest, TabAndShiftTabGoRoundTheListAndTheAddressBoxOnly) {
     int focused;  // after the key
   };
   const std::vector<Step> steps = {
-      {false, kSiteAddressBoxId}, {false, kPrizeListId}, {false, kSiteAddressBoxId},
+      {false, kSiteAddressBoxId}, {false, kPrizeListId},     {false, kSiteAddressBoxId},
       {true, kPrizeListId},       {true, kSiteAddressBoxId}, {true, kPrizeListId},
   };
   ASSERT_EQ(FocusedId(), kPrizeListId);
@@ -153,7 +153,9 @@ TEST_F(MainWindowTest, EachNewQueryStatusRaisesTheLiveRegionEventForTheStatusCon
   g_liveRegionEvents.clear();
   const HWND status = Control(kQueryStatusId);
   const std::string waiting = "12:34:56 \xD5\xFD\xD4\xDA\xB2\xE9\xD1\xAF\xA1\xAD";  // 正在查询…
-  const std::string found = "12:34:57 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "5 \xCF\xEE\xBD\xB1\xC6\xB7";  // 查询完成，5 项奖品
+  const std::string found =
+      "12:34:57 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC"
+      "5 \xCF\xEE\xBD\xB1\xC6\xB7";  // 查询完成，5 项奖品
   ShowQueryStatus(waiting);
   DrainMessages();
   ShowQueryStatus(found);
@@ -198,7 +200,8 @@ TEST_F(MainWindowTest, TheListAndTheAddressBoxHaveAccessibleNames) {
   EXPECT_EQ(AccessibleName(Control(kPrizeListId)), "\xBD\xB1\xC6\xB7\xC1\xD0\xB1\xED");  // 奖品列表
   // The label beside it: →Corvent官方网站：
   EXPECT_EQ(AccessibleName(Control(kSiteAddressBoxId)),
-            "\xA1\xFA" "Corvent\xB9\xD9\xB7\xBD\xCD\xF8\xD5\xBE\xA3\xBA");
+            "\xA1\xFA"
+            "Corvent\xB9\xD9\xB7\xBD\xCD\xF8\xD5\xBE\xA3\xBA");
 }
 
 }  // namespace

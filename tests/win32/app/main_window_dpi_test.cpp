@@ -36,17 +36,19 @@ int FontHeightOf(HWND control) {
 
 int ColumnWidth(HWND list, int column) { return static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0)); }
 
-int SelectedRow(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED)); }
+int SelectedRow(HWND list) {
+  return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
 
 TEST_F(MainWindowTest, DpiChangeTakesTheSuggestedRectangleAndLaysOutAtTheNewScaleKeepingRowsAndSelection) {
   const struct {
     int id;
     ControlPlace at96;
   } controls[] = {
-      {kPrizeListId, {8, 8, 616, 384}},       {kSiteLabelLeftId, {8, 392, 128, 24}},
+      {kPrizeListId, {8, 8, 616, 384}},         {kSiteLabelLeftId, {8, 392, 128, 24}},
       {kSiteAddressBoxId, {136, 392, 384, 24}}, {kSiteLabelRightId, {520, 392, 104, 24}},
-      {kBannerPictureId, {8, 416, 616, 56}},   {kReportLogId, {776, 224, 416, 128}},
-      {kQueryButtonId, {736, 192, 64, 48}},    {kQueryStatusId, {256, 444, 360, 20}},
+      {kBannerPictureId, {8, 416, 616, 56}},    {kReportLogId, {776, 224, 416, 128}},
+      {kQueryButtonId, {736, 192, 64, 48}},     {kQueryStatusId, {256, 444, 360, 20}},
   };
   const HWND list = Control(kPrizeListId);
   AppendToReportLog("Cup 10 3\r\nBig Cup 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n");  // 雨伞
@@ -68,8 +70,8 @@ TEST_F(MainWindowTest, DpiChangeTakesTheSuggestedRectangleAndLaysOutAtTheNewScal
 
     RECT outer{};
     GetWindowRect(hwnd_, &outer);
-    EXPECT_TRUE(EqualRect(&outer, &suggested)) << outer.left << "," << outer.top << " " << outer.right - outer.left
-                                               << "x" << outer.bottom - outer.top;
+    EXPECT_TRUE(EqualRect(&outer, &suggested))
+        << outer.left << "," << outer.top << " " << outer.right - outer.left << "x" << outer.bottom - outer.top;
     for (const auto& control : controls) {
       SCOPED_TRACE(control.id);
       ExpectNear(PlaceInParent(Control(control.id)), control.at96, dpi);

@@ -66,8 +66,8 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
       sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU) {
     EndMenu();
   }
-  if (code == HC_ACTION && g_watch && !g_watch->seen && sent->hwnd == g_watch->owner &&
-      sent->message == WM_ENTERIDLE && sent->wParam == MSGF_MENU && sent->lParam) {
+  if (code == HC_ACTION && g_watch && !g_watch->seen && sent->hwnd == g_watch->owner && sent->message == WM_ENTERIDLE &&
+      sent->wParam == MSGF_MENU && sent->lParam) {
     g_watch->seen = true;
     const auto menuWindow = reinterpret_cast<HWND>(sent->lParam);
     GetWindowRect(menuWindow, &g_watch->place);

@@ -51,7 +51,9 @@ TEST_F(MainWindowTest, HasCaptionAndSystemMenuButNoSizingMinimiseMaximiseOrMenuB
 }
 
 TEST_F(MainWindowTest, TitleIsTheProgramMakerAndContact) {
-  EXPECT_EQ(WindowText(hwnd_), "  Parvane-Olmsrow www.olmsrow.example-BY:Tessik QQ\xA3\xBA" "10000");
+  EXPECT_EQ(WindowText(hwnd_),
+            "  Parvane-Olmsrow www.olmsrow.example-BY:Tessik QQ\xA3\xBA"
+            "10000");
 }
 
 TEST_F(MainWindowTest, IconIsThe32By32By32BitResourceAsLargeAndSmallIcon) {
@@ -92,7 +94,11 @@ struct ExpectedControl {
 TEST_F(MainWindowTest, EveryControlHasItsKindPlaceSizeAndText) {
   const ExpectedControl expected[] = {
       {kPrizeListId, "SysListView32", {8, 8, 616, 384}, "\xBD\xB1\xC6\xB7\xC1\xD0\xB1\xED"},  // its name, shown nowhere
-      {kSiteLabelLeftId, "Static", {8, 392, 128, 24}, "\xA1\xFA" "Corvent\xB9\xD9\xB7\xBD\xCD\xF8\xD5\xBE\xA3\xBA"},
+      {kSiteLabelLeftId,
+       "Static",
+       {8, 392, 128, 24},
+       "\xA1\xFA"
+       "Corvent\xB9\xD9\xB7\xBD\xCD\xF8\xD5\xBE\xA3\xBA"},
       {kSiteAddressBoxId, "Edit", {136, 392, 384, 24}, "http://www.corvent.example/?YTAG=parvane"},
       {kSiteLabelRightId, "Static", {520, 392, 104, 24}, "Corvent\xB9\xD9\xB7\xBD\xCD\xF8\xD5\xBE\xA1\xFB"},
       {kBannerPictureId, "Static", {8, 416, 616, 56}, ""},
@@ -197,8 +203,8 @@ ControlColours AskColours(HWND parent, UINT message, HWND control) {
   const HDC dc = CreateCompatibleDC(nullptr);
   SetTextColor(dc, RGB(1, 2, 3));
   SetBkColor(dc, RGB(4, 5, 6));
-  const auto brush =
-      reinterpret_cast<HBRUSH>(SendMessageA(parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
+  const auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageA(parent, message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(control)));
   LOGBRUSH look{};
   EXPECT_NE(brush, nullptr);
   GetObjectA(brush, sizeof look, &look);

@@ -230,8 +230,9 @@ TEST_F(PrizeHistoryTest, LaysItselfOutBesideTheMainWindowAt96And144Dpi) {
   const struct {
     int id;
     ControlPlace at96;
-  } controls[] = {
-      {kHistorySummaryId, {8, 8, 424, 40}}, {kHistoryChartId, {8, 56, 424, 170}}, {kHistoryListId, {8, 234, 424, 178}}};
+  } controls[] = {{kHistorySummaryId, {8, 8, 424, 40}},
+                  {kHistoryChartId, {8, 56, 424, 170}},
+                  {kHistoryListId, {8, 234, 424, 178}}};
   for (const auto& control : controls) EXPECT_EQ(PlaceInParent(GetDlgItem(history, control.id)), control.at96);
 
   RECT suggested{place.left, place.top, place.left + (place.right - place.left) * 3 / 2,

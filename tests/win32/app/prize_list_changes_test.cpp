@@ -178,11 +178,12 @@ TEST_F(MainWindowTest, AQueryThatAddedNoRowsKeepsTheScrollSelectionAndFocus) {
   Query(PrizeLines(60, 8));
   ASSERT_EQ(ListView_GetTopIndex(list), 60);
   // The user scrolls back up and picks a row.
-  ListView_Scroll(list, 0, -50 * [&] {
-    RECT bounds{};
-    ListView_GetItemRect(list, 0, &bounds, LVIR_BOUNDS);
-    return static_cast<int>(bounds.bottom - bounds.top);
-  }());
+  ListView_Scroll(
+      list, 0, -50 * [&] {
+        RECT bounds{};
+        ListView_GetItemRect(list, 0, &bounds, LVIR_BOUNDS);
+        return static_cast<int>(bounds.bottom - bounds.top);
+      }());
   ASSERT_EQ(ListView_GetTopIndex(list), 10);
   ListView_SetItemState(list, 14, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   SetFocus(list);

@@ -74,7 +74,8 @@ TEST_F(MainWindowTest, RebuildShowsOneRowPerLogLineWithValuesInTheirColumns) {
       {"empty remaining", "Cup 10 \r\n", {{"Cup", "10", ""}}},
       {"short lines", "Cup\r\nCup 10\r\n", {{"Cup", "", ""}, {"Cup", "10", ""}}},
       {"no final line end", "Cup 10 3", {{"Cup", "10", "3"}}},
-      {"GBK names", "\xB4\xF3 \xB1\xAD 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n",
+      {"GBK names",
+       "\xB4\xF3 \xB1\xAD 10 3\r\n\xD3\xEA\xC9\xA1 50 0\r\n",
        {{"\xB4\xF3 \xB1\xAD", "10", "3"}, {"\xD3\xEA\xC9\xA1", "50", "0"}}},
   };
   for (const LogCase& test : cases) {
@@ -112,8 +113,8 @@ TEST_F(MainWindowTest, EmptyingTheListSendsNoNoticePerRow) {
   AppendToReportLog("Cup 10 3\r\nMug 5 1\r\nPen 7 7\r\n");
   RebuildPrizeList();
   rowDeleteNotices = 0;
-  behindNoticeCounter = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoticeCounter)));
+  behindNoticeCounter =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoticeCounter)));
   RebuildPrizeList();
   SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(behindNoticeCounter));
   EXPECT_EQ(rowDeleteNotices, 0);

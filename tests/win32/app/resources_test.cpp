@@ -38,7 +38,8 @@ TEST(Manifest, RunsAsInvokerOnListedSystemsWithCommonControls6) {
 
 TEST(Manifest, DeclaresPerMonitorDpiAwareness) {
   const std::string_view manifest = ResourceBytes(MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24) /* RT_MANIFEST */);
-  EXPECT_NE(manifest.find(R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)"),
+  EXPECT_NE(manifest.find(
+                R"(<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>)"),
             std::string_view::npos);
   EXPECT_NE(manifest.find(R"(<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">)"
                           "PerMonitorV2, PerMonitor</dpiAwareness>"),

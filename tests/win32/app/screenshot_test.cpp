@@ -54,7 +54,8 @@ bool SaveBmp(const ScreenShot& shot, const std::string& path) {
   file.bfSize = file.bfOffBits + dataSize;
   FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
-  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 && std::fwrite(&header, sizeof header, 1, out) == 1 &&
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                       std::fwrite(&header, sizeof header, 1, out) == 1 &&
                        std::fwrite(opaque.data(), dataSize, 1, out) == 1;
   return std::fclose(out) == 0 && written;
 }
@@ -100,7 +101,9 @@ TEST_F(MainWindowTest, BannerIsStretchedToFillThePictureBox) {
 }
 
 TEST_F(MainWindowTest, QueryStatusIsDrawnLightWithADarkEdgeOnTheArtwork) {
-  ShowQueryStatus("12:34:56 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "8 \xCF\xEE\xBD\xB1\xC6\xB7");  // 查询完成，8 项奖品
+  ShowQueryStatus(
+      "12:34:56 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC"
+      "8 \xCF\xEE\xBD\xB1\xC6\xB7");  // 查询完成，8 项奖品
   ShowAndPaint(hwnd_);
   const HWND status = Control(kQueryStatusId);
   const ScreenShot shot = CaptureClient(status);
@@ -130,8 +133,10 @@ TEST_F(MainWindowTest, AStatusLongerThanItsRoomIsCondensedAndKeepsItsClockTime) 
   const HWND status = Control(kQueryStatusId);
   // HH:MM:SS 查询完成，18 项奖品，13 项有变化，11 项不再出现: wider than the control.
   const std::string wording =
-      " \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC" "18 \xCF\xEE\xBD\xB1\xC6\xB7\xA3\xAC"
-      "13 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF\xA3\xAC" "11 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
+      " \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC"
+      "18 \xCF\xEE\xBD\xB1\xC6\xB7\xA3\xAC"
+      "13 \xCF\xEE\xD3\xD0\xB1\xE4\xBB\xAF\xA3\xAC"
+      "11 \xCF\xEE\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
   std::vector<std::vector<DWORD>> shots;
   for (const char* clock : {"14:03:11", "23:58:47"}) {
     ShowQueryStatus(clock + wording);
@@ -146,8 +151,8 @@ TEST_F(MainWindowTest, AStatusLongerThanItsRoomIsCondensedAndKeepsItsClockTime) 
 TEST_F(MainWindowTest, ShownWindowIsSavedAsAScreenshot) {
   AppendToReportLog("\xB4\xF3\xBA\xC5\xB1\xA3\xCE\xC2\xB1\xAD 100 37\r\n");  // 大号保温杯
   AppendToReportLog("Big Cup 10 3\r\n");
-  AppendToReportLog("\xD3\xEA\xC9\xA1 50 0\r\n");                             // 雨伞
-  AppendToReportLog("\xC0\xB6\xD1\xC0\xB6\xFA\xBB\xFA 20 12\r\n");             // 蓝牙耳机
+  AppendToReportLog("\xD3\xEA\xC9\xA1 50 0\r\n");                   // 雨伞
+  AppendToReportLog("\xC0\xB6\xD1\xC0\xB6\xFA\xBB\xFA 20 12\r\n");  // 蓝牙耳机
   RebuildPrizeList();
   ShowAndPaint(hwnd_);
   const ScreenShot shot = Capture(ScreenRectOf(hwnd_));

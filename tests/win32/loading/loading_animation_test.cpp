@@ -25,7 +25,6 @@ constexpr UINT kArtworkFrames = 6;
 constexpr UINT kArtworkSide = 96;
 constexpr DWORD kArtworkDelayMs = 120;
 
-
 // The artwork's bytes as the program carries them.
 Bytes ArtworkBytes() {
   const HMODULE program = GetModuleHandleA(nullptr);
@@ -96,8 +95,8 @@ TEST_P(FrameDelays, AreMillisecondsWithTheBrowsersFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LoadingAnimation, FrameDelays,
-                         testing::Values(DelayCase{0, 100}, DelayCase{1, 100}, DelayCase{-3, 100},
-                                         DelayCase{2, 20}, DelayCase{12, 120}, DelayCase{250, 2500}));
+                         testing::Values(DelayCase{0, 100}, DelayCase{1, 100}, DelayCase{-3, 100}, DelayCase{2, 20},
+                                         DelayCase{12, 120}, DelayCase{250, 2500}));
 
 // The stream over the block does not own it: with the block handed over and
 // the image disposed of (so GDI+ has let the stream go), the block is still
@@ -117,7 +116,6 @@ TEST(LoadingAnimation, ReleasingTheImageLeavesTheHandedOverBlockAlone) {
 }
 
 // ---- the order in which an animation lets go of what it owns
-
 
 // The artwork in a fresh block, with a watched stream over it.
 struct WatchedArtwork {

@@ -146,11 +146,7 @@ TEST_F(ShowLoadingWhileTest, WorkThatEndsAtOnceNeverCreatesTheDialog) {
 // The delay passes and its notice is queued, but the work ends before it
 // dispatches anything: the notice must not open a dialog later on.
 TEST_F(ShowLoadingWhileTest, NoticeQueuedAfterTheWorkHasEndedOpensNothing) {
-  ShowLoadingWhile(
-      [] {
-        ASSERT_TRUE(PollUntil([] { return HIWORD(GetQueueStatus(QS_POSTMESSAGE)) != 0; }));
-      },
-      0);
+  ShowLoadingWhile([] { ASSERT_TRUE(PollUntil([] { return HIWORD(GetQueueStatus(QS_POSTMESSAGE)) != 0; })); }, 0);
   ProcessEvents();
   EXPECT_EQ(creations_.count(), 0);
   EXPECT_EQ(FindLoadingWindow(), nullptr);

@@ -107,7 +107,9 @@ TEST(RegexObject, RejectedPatternGivesNoCollection) {
 TEST(RegexObject, PositionsAreByteOffsetsInAGbkSubject) {
   // 中文中文ab ab: the second "ab" starts at character 7 but at byte 11.
   RegexObject regex;
-  ASSERT_TRUE(regex.Search("ab", "\xD6\xD0\xCE\xC4\xD6\xD0\xCE\xC4" "ab ab"));
+  ASSERT_TRUE(regex.Search("ab",
+                           "\xD6\xD0\xCE\xC4\xD6\xD0\xCE\xC4"
+                           "ab ab"));
   ASSERT_EQ(regex.MatchCount(), 2);
   int position = -5;
   EXPECT_EQ(regex.MatchText(1, &position), "ab");
@@ -171,10 +173,17 @@ TEST(RegexObject, GetPatternReadsTheEnginesPatternBack) {
 
 TEST(RegexObject, ReplaceMatchesWorksOnTheStoredSubject) {
   RegexObject regex;
-  regex.Search("(\\d+)", "a1b22\xD6\xD0" "3");
+  regex.Search("(\\d+)",
+               "a1b22\xD6\xD0"
+               "3");
   EXPECT_EQ(regex.ReplaceMatches("<$1>"), "a<1>b<22>\xD6\xD0<3>");
   // 【$1】
-  EXPECT_EQ(regex.ReplaceMatches("\xA1\xBE$1\xA1\xBF"), "a\xA1\xBE" "1\xA1\xBF" "b\xA1\xBE" "22\xA1\xBF\xD6\xD0\xA1\xBE" "3\xA1\xBF");
+  EXPECT_EQ(regex.ReplaceMatches("\xA1\xBE$1\xA1\xBF"),
+            "a\xA1\xBE"
+            "1\xA1\xBF"
+            "b\xA1\xBE"
+            "22\xA1\xBF\xD6\xD0\xA1\xBE"
+            "3\xA1\xBF");
   regex.Search("(\\d+)", "a1b22", false, true, /*global=*/false);
   EXPECT_EQ(regex.ReplaceMatches("<$1>"), "a<1>b22");
   regex.Search("B", "abcb");

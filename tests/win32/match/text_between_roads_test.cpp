@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "app/prize_texts.h"
 #include "match/extract_between.h"
 #include "match/regex_object_win32.h"
+#include "query/prize_texts.h"
 
 namespace parvane {
 namespace {
@@ -39,8 +39,8 @@ struct Call {
 TextArray Extract(const Call& c) {
   // Stale members must go whatever the call finds.
   TextArray results = {"stale"};
-  const int count = ExtractBetween(c.subject, c.left, c.right, results, c.maxLength, c.prefix, c.suffix,
-                                   c.includeLeft, c.includeRight);
+  const int count = ExtractBetween(c.subject, c.left, c.right, results, c.maxLength, c.prefix, c.suffix, c.includeLeft,
+                                   c.includeRight);
   EXPECT_EQ(count, static_cast<int>(results.size()));
   return results;
 }
@@ -75,17 +75,17 @@ TEST_P(TextBetweenRoads, BothRoadsGiveTheSameResults) {
 }
 
 // GBK characters used below.
-const Text kFullA = "\xA3\xC1", kFullSmallA = "\xA3\xE1";    // Ａ ａ
-const Text kSigma = "\xA6\xB2", kSmallSigma = "\xA6\xD2";    // Σ σ
-const Text kDe = "\xA7\xA5", kSmallDe = "\xA7\xD5";          // Д д
+const Text kFullA = "\xA3\xC1", kFullSmallA = "\xA3\xE1";        // Ａ ａ
+const Text kSigma = "\xA6\xB2", kSmallSigma = "\xA6\xD2";        // Σ σ
+const Text kDe = "\xA7\xA5", kSmallDe = "\xA7\xD5";              // Д д
 const Text kRomanOne = "\xA2\xF1", kSmallRomanOne = "\xA2\xA1";  // Ⅰ ⅰ
-const Text kShang = "\x81\x41";  // 丄, second byte "A"
-const Text kZha = "\x81\x61";    // 乤, second byte "a"
-const Text kBing = "\x95\x5C";   // 昞, second byte "\"
-const Text kJue = "\x81\x7C";    // 亅, second byte "|"
-const Text kHu = "\x81\x5B";     // 乕, second byte "["
-const Text kQi = "\x81\x40";     // 丂, second byte "@"
-const Text kZhongWen = "\xD6\xD0\xCE\xC4";  // 中文
+const Text kShang = "\x81\x41";                                  // 丄, second byte "A"
+const Text kZha = "\x81\x61";                                    // 乤, second byte "a"
+const Text kBing = "\x95\x5C";                                   // 昞, second byte "\"
+const Text kJue = "\x81\x7C";                                    // 亅, second byte "|"
+const Text kHu = "\x81\x5B";                                     // 乕, second byte "["
+const Text kQi = "\x81\x40";                                     // 丂, second byte "@"
+const Text kZhongWen = "\xD6\xD0\xCE\xC4";                       // 中文
 
 constexpr char kWineFoldsAsciiOnly[] =
     "Wine's object ignores the case of the ASCII letters only; Windows' own ignores every letter's case";
@@ -96,24 +96,38 @@ INSTANTIATE_TEST_SUITE_P(
         // Letters in the other case: ASCII, and the double-byte letters that
         // GBK holds in both cases, which Windows' object folds too.
         RoadsCase{"AsciiLettersInOtherCase", {"<TD>v1</Td> <td>v2</TD>", "<td>", "</td>"}, {"v1", "v2"}},
-        RoadsCase{"FullWidthLatinInOtherCase", {kFullSmallA + "1;" + kFullA + "2;", kFullA, ";"}, {"1", "2"},
-                  kWineFoldsAsciiOnly, TextArray{"2"}},
-        RoadsCase{"GreekInOtherCase", {kSigma + "1;" + kSmallSigma + "2;", kSmallSigma, ";"}, {"1", "2"},
-                  kWineFoldsAsciiOnly, TextArray{"2"}},
-        RoadsCase{"CyrillicInOtherCase", {kDe + "1;" + kSmallDe + "2;", kSmallDe, ";"}, {"1", "2"},
-                  kWineFoldsAsciiOnly, TextArray{"2"}},
-        RoadsCase{"RomanNumeralsInOtherCase", {kRomanOne + "1;" + kSmallRomanOne + "2;", kSmallRomanOne, ";"},
-                  {"1", "2"}, kWineFoldsAsciiOnly, TextArray{"2"}},
+        RoadsCase{"FullWidthLatinInOtherCase",
+                  {kFullSmallA + "1;" + kFullA + "2;", kFullA, ";"},
+                  {"1", "2"},
+                  kWineFoldsAsciiOnly,
+                  TextArray{"2"}},
+        RoadsCase{"GreekInOtherCase",
+                  {kSigma + "1;" + kSmallSigma + "2;", kSmallSigma, ";"},
+                  {"1", "2"},
+                  kWineFoldsAsciiOnly,
+                  TextArray{"2"}},
+        RoadsCase{"CyrillicInOtherCase",
+                  {kDe + "1;" + kSmallDe + "2;", kSmallDe, ";"},
+                  {"1", "2"},
+                  kWineFoldsAsciiOnly,
+                  TextArray{"2"}},
+        RoadsCase{"RomanNumeralsInOtherCase",
+                  {kRomanOne + "1;" + kSmallRomanOne + "2;", kSmallRomanOne, ";"},
+                  {"1", "2"},
+                  kWineFoldsAsciiOnly,
+                  TextArray{"2"}},
         RoadsCase{"FullWidthLetterIsNoAsciiLetter", {kFullA + "1;a2;A3;", "a", ";"}, {"2", "3"}},
         RoadsCase{"OtherCaseInTheSubjectIncludesTheCallersMarkers",
-                  {"<A>x</a>", "<a>", "</A>", 0, "", "", true, true}, {"<a>x</A>"}},
+                  {"<A>x</a>", "<a>", "</A>", 0, "", "", true, true},
+                  {"<a>x</A>"}},
         // Double-byte characters whose second byte is a marker's byte.
         RoadsCase{"SecondByteAsciiLetterIsNoLetter", {kShang + "1;" + kZha + "2;A3;", "a", ";"}, {"3"}},
         RoadsCase{"SecondByteBackslashInAMarker", {"x" + kBing + "1;\\2;", kBing, ";"}, {"1"}},
         RoadsCase{"SecondByteBarInAMarker", {"x" + kJue + "1;|2;", kJue, ";"}, {"1"}},
         RoadsCase{"SecondByteBracketInAMarker", {"x" + kHu + "1;[2;", kHu, ";"}, {"1"}},
         RoadsCase{"SecondByteAtInAMarker", {"x" + kQi + "1;@2;", kQi, ";"}, {"1"}},
-        RoadsCase{"SecondBytesInTheValue", {"[" + kHu + kJue + kBing + kQi + "]", "[", "]"},
+        RoadsCase{"SecondBytesInTheValue",
+                  {"[" + kHu + kJue + kBing + kQi + "]", "[", "]"},
                   {kHu + kJue + kBing + kQi}},
         RoadsCase{"SecondByteLikeTheRightMarkerIsNoRightMarker", {"@" + kQi + "x@", "@", "@"}, {kQi + "x"}},
         // Line breaks between the markers.
@@ -121,8 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoadsCase{"LineFeedBetween", {"<a>1\n2</a><a>3</a>", "<a>", "</a>"}, {"3"}},
         RoadsCase{"CrLfBetween", {"<a>1\r\n2</a><a>3</a>", "<a>", "</a>"}, {"3"}},
         RoadsCase{"LineBreakInsideTheLeftMarker", {"<\na>1</a><a>2</a>", "<\na>", "</a>"}, {"1"}},
-        RoadsCase{"LeftMarkersOfALongLineWithoutRightMarker", {"<a>1<a>2<a>3\n</a><a>4</a>", "<a>", "</a>"},
-                  {"4"}},
+        RoadsCase{"LeftMarkersOfALongLineWithoutRightMarker", {"<a>1<a>2<a>3\n</a><a>4</a>", "<a>", "</a>"}, {"4"}},
         // Adjacent and overlapping candidates.
         RoadsCase{"AdjacentMatches", {"<a>1</a><a>2</a>", "<a>", "</a>"}, {"1", "2"}},
         RoadsCase{"ClosingMarkerIsNotReused", {"a,b,c,d", ",", ","}, {"b"}},
@@ -135,34 +148,51 @@ INSTANTIATE_TEST_SUITE_P(
         RoadsCase{"LeftMarkerAtTheVeryEnd", {"x</a><a>", "<a>", "</a>"}, {}},
         RoadsCase{"EmptyRightMarkerAtTheVeryEnd", {"xk", "k", ""}, {""}},
         // An empty whole match: the search moves on by one character.
-        RoadsCase{"BothMarkersEmpty", {"ab\r\n" + kZhongWen, "", ""}, {"", "", "", "", "", "", ""},
+        RoadsCase{"BothMarkersEmpty",
+                  {"ab\r\n" + kZhongWen, "", ""},
+                  {"", "", "", "", "", "", ""},
                   "Wine's object finds an empty match at the same place again and again and never returns",
                   std::nullopt},
         // Unescaped marker characters that keep their meaning.
-        RoadsCase{"DotIsAnyCharacterButALineBreak", {"aXv;a\nw;a\rx;a" + kZhongWen.substr(0, 2) + "q;", "a.", ";"},
+        RoadsCase{"DotIsAnyCharacterButALineBreak",
+                  {"aXv;a\nw;a\rx;a" + kZhongWen.substr(0, 2) + "q;", "a.", ";"},
                   {"v", "q"}},
         RoadsCase{"CaretAndDollarAtEveryLine", {"k1;k2;\nk3;\r\nk4", "^k", "$"}, {"1;k2;", "3;", "4"}},
         RoadsCase{"CaretAfterEachLineBreak", {"k1\rk2\nk3\r\nk4", "^k", "$"}, {"1", "2", "3", "4"}},
-        RoadsCase{"DollarBeforeEachLineBreak", {"a\r\nb\n", "$", ""}, {"", "", "", ""},
+        RoadsCase{"DollarBeforeEachLineBreak",
+                  {"a\r\nb\n", "$", ""},
+                  {"", "", "", ""},
                   "Wine's object finds an empty match at the same place again and again and never returns",
                   std::nullopt},
         // Bytes that are no GBK character: a byte after a stray lead byte stays what it is.
-        RoadsCase{"LineFeedAfterAStrayLeadByte", {"<\x81\n>", "<", ">"}, {},
-                  "Wine's conversion joins the lead byte and the line feed into one \"?\"", TextArray{"?"}},
-        RoadsCase{"MarkerCharacterAfterAStrayLeadByte", {"<\x81>x>", "<", ">"}, {"\x81"},
-                  "Wine's conversion joins the lead byte and the \">\" into one \"?\"", TextArray{"?x"}},
+        RoadsCase{"LineFeedAfterAStrayLeadByte",
+                  {"<\x81\n>", "<", ">"},
+                  {},
+                  "Wine's conversion joins the lead byte and the line feed into one \"?\"",
+                  TextArray{"?"}},
+        RoadsCase{"MarkerCharacterAfterAStrayLeadByte",
+                  {"<\x81>x>", "<", ">"},
+                  {"\x81"},
+                  "Wine's conversion joins the lead byte and the \">\" into one \"?\"",
+                  TextArray{"?x"}},
         RoadsCase{"BytesThatAreCharactersOfTheirOwn", {"<\x80><\xFF>", "<", ">"}, {"\x80", "\xFF"}},
-        RoadsCase{"NineEscapedCharactersAreLiteral", {"x?*+[](){}val?*+[](){}y", "?*+[](){}", "?*+[](){}"},
-                  {"val"}},
+        RoadsCase{"NineEscapedCharactersAreLiteral", {"x?*+[](){}val?*+[](){}y", "?*+[](){}", "?*+[](){}"}, {"val"}},
         // Patterns the platform object rejects or that the own matcher leaves out.
         RoadsCase{"MarkerEndingInABackslash", {"a\\(x);", "a\\", ";"}, {}},
-        RoadsCase{"BackslashBeforeAnEscapedCharacter", {"a\\?x;a?y;", "a\\?", ";"}, {},
-                  "own matcher leaves it out; the pattern's \\\\? is an optional backslash", TextArray{"?x", "?y"}},
-        RoadsCase{"Alternation", {"ax;by;", "a|b", ";"}, {},
-                  "own matcher leaves it out; the pattern is a or b(.*?);", TextArray{"", "y"}},
+        RoadsCase{"BackslashBeforeAnEscapedCharacter",
+                  {"a\\?x;a?y;", "a\\?", ";"},
+                  {},
+                  "own matcher leaves it out; the pattern's \\\\? is an optional backslash",
+                  TextArray{"?x", "?y"}},
+        RoadsCase{"Alternation",
+                  {"ax;by;", "a|b", ";"},
+                  {},
+                  "own matcher leaves it out; the pattern is a or b(.*?);",
+                  TextArray{"", "y"}},
         // Length limit, affixes and the caller's markers.
         RoadsCase{"MaxLengthKeepsFiveBytesSkipsSix", {"<v>12345</v><v>123456</v>", "<v>", "</v>", 5}, {"12345"}},
-        RoadsCase{"MaxLengthCountsBytes", {"<v>" + kZhongWen + "x</v><v>" + kZhongWen + "xy</v>", "<v>", "</v>", 5},
+        RoadsCase{"MaxLengthCountsBytes",
+                  {"<v>" + kZhongWen + "x</v><v>" + kZhongWen + "xy</v>", "<v>", "</v>", 5},
                   {kZhongWen + "x"}},
         RoadsCase{"NegativeMaxLength", {"<v>1</v>", "<v>", "</v>", -1}, {}},
         RoadsCase{"PrefixSuffixAndIncludes", {"[v][]", "[", "]", 0, "P", "S", true, true}, {"[PvS]", "[PS]"}},
@@ -186,8 +216,8 @@ Text StandInReply(std::initializer_list<Prize> prizes) {
              "\",\"award_type\": \"2\",\"award_pic\": \"\",\"interval_num\": \"" + p.total +
              "\",\"interval_rest_num\": \"" + p.remaining + "\",\"param\": \"c1690\"}";
   }
-  return "callback({\"code\": \"0\",\"msg\": \"ok\",\"data\": [{\"component_id\": \"1690\",\"award_list\": [" +
-         items + "]}]});";
+  return "callback({\"code\": \"0\",\"msg\": \"ok\",\"data\": [{\"component_id\": \"1690\",\"award_list\": [" + items +
+         "]}]});";
 }
 
 // The stand-in's reply of its "varied" mode: a name with spaces and quotes,
@@ -228,20 +258,21 @@ TEST_P(PrizeQueryMarkers, BothRoadsCutTheSameValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     StandInReplies, PrizeQueryMarkers,
-    testing::Values(
-        QueryCase{"FirstReply",
-                  StandInReply({{"\xD6\xC7\xC4\xDC\xCA\xD6\xB1\xED", "50", "31"},  // 智能手表
-                                {"Kindle \xD4\xC4\xB6\xC1\xC6\xF7", "20", "7"},    // Kindle 阅读器
-                                {"\xB5\xE7\xD3\xB0\xC6\xB1", "300", "201"}}),      // 电影票
-                  {"\xD6\xC7\xC4\xDC\xCA\xD6\xB1\xED\"", "Kindle \xD4\xC4\xB6\xC1\xC6\xF7\"",
-                   "\xB5\xE7\xD3\xB0\xC6\xB1\""},
-                  {"31", "7", "201"},
-                  {"50", "20", "300"}},
-        QueryCase{"VariedReply", kVariedReply,
-                  {"Kindle \\\"Paperwhite\\\" \xD4\xC4\xB6\xC1\xC6\xF7\"", "\xC0\xB6\xD1\xC0\xB6\xFA\xBB\xFA\"",
-                   "\xB1\xA3\xCE\xC2\xB1\xAD\"", "\xB3\xE4\xB5\xE7\xB1\xA6\""},
-                  {"7", "148", "66"},
-                  {"20", "200", "500", "120"}}),
+    testing::Values(QueryCase{"FirstReply",
+                              StandInReply({{"\xD6\xC7\xC4\xDC\xCA\xD6\xB1\xED", "50", "31"},  // 智能手表
+                                            {"Kindle \xD4\xC4\xB6\xC1\xC6\xF7", "20", "7"},    // Kindle 阅读器
+                                            {"\xB5\xE7\xD3\xB0\xC6\xB1", "300", "201"}}),      // 电影票
+                              {"\xD6\xC7\xC4\xDC\xCA\xD6\xB1\xED\"", "Kindle \xD4\xC4\xB6\xC1\xC6\xF7\"",
+                               "\xB5\xE7\xD3\xB0\xC6\xB1\""},
+                              {"31", "7", "201"},
+                              {"50", "20", "300"}},
+                    QueryCase{"VariedReply",
+                              kVariedReply,
+                              {"Kindle \\\"Paperwhite\\\" \xD4\xC4\xB6\xC1\xC6\xF7\"",
+                               "\xC0\xB6\xD1\xC0\xB6\xFA\xBB\xFA\"", "\xB1\xA3\xCE\xC2\xB1\xAD\"",
+                               "\xB3\xE4\xB5\xE7\xB1\xA6\""},
+                              {"7", "148", "66"},
+                              {"20", "200", "500", "120"}}),
     [](const testing::TestParamInfo<QueryCase>& info) { return std::string(info.param.name); });
 
 // ---- which letters fold
@@ -272,8 +303,7 @@ Text OtherCase(const Text& character) {
   if (other == wide[0]) CharLowerBuffW(&other, 1);
   char bytes[4] = {};
   BOOL lost = FALSE;
-  const int length =
-      WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, &other, 1, bytes, sizeof bytes, nullptr, &lost);
+  const int length = WideCharToMultiByte(936, WC_NO_BEST_FIT_CHARS, &other, 1, bytes, sizeof bytes, nullptr, &lost);
   return length == 2 && !lost ? Text(bytes, 2) : Text();
 }
 
@@ -297,8 +327,8 @@ TEST(TextBetweenRoadsFolding, DoubleByteLettersMatchTheirOtherCase) {
       own = j < i ? TextArray{std::to_string(j), std::to_string(i)} : TextArray{std::to_string(i), std::to_string(j)};
     }
     EXPECT_EQ(ThroughOwnMatcher(call), own) << "character " << cased[i];
-    EXPECT_EQ(ThroughPlatform(call), TextArray{std::to_string(i)}) << "character " << cased[i] << ": "
-                                                                   << kWineFoldsAsciiOnly;
+    EXPECT_EQ(ThroughPlatform(call), TextArray{std::to_string(i)})
+        << "character " << cased[i] << ": " << kWineFoldsAsciiOnly;
   }
   // Full-width Latin, Greek, Cyrillic and Roman numerals, in both cases.
   EXPECT_GE(pairs, 2u * (26 + 24 + 33 + 10));

@@ -113,8 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(AttributeCase{2, FILE_ATTRIBUTE_HIDDEN},
                     AttributeCase{2 | 4, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM},
                     // Bits outside 0x27 (temporary 0x100, offline 0x1000, directory 0x10) are dropped.
-                    AttributeCase{0x100 | 0x1000 | 0x10 | 2, FILE_ATTRIBUTE_HIDDEN},
-                    AttributeCase{0x100, 0}, AttributeCase{0x20, 0}));
+                    AttributeCase{0x100 | 0x1000 | 0x10 | 2, FILE_ATTRIBUTE_HIDDEN}, AttributeCase{0x100, 0},
+                    AttributeCase{0x20, 0}));
 
 TEST(SetAttributes, FalseForAMissingFile) {
   TempFolder folder;

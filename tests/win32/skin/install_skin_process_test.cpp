@@ -188,7 +188,8 @@ TEST_F(InstallSkinProcessTest, LibraryWithoutTheEntryEndsTheProgram) {
   test::ReadLock lock(runDirectory / "SkinH_EL.dll");  // left there, not replaceable
   ASSERT_TRUE(lock.held());
 
-  const RunResult run = Run(JoinTexts(std::string_view("run-directory \""), runDirectory.path(), std::string_view("\"")));
+  const RunResult run =
+      Run(JoinTexts(std::string_view("run-directory \""), runDirectory.path(), std::string_view("\"")));
   EXPECT_EQ(run.exitCode, static_cast<DWORD>(-1));
   EXPECT_EQ(run.errors, BindingFailureText());
   EXPECT_EQ(test::ReadFileBytes(runDirectory / "SkinH_EL.dll"), entryless);

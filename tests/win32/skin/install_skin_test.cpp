@@ -38,25 +38,24 @@ class InstallSkinTest : public testing::Test {
 
 TEST_F(InstallSkinTest, RunsTheFourStepsInOrderWithFreshPaths) {
   std::vector<std::string> events;
-  const SkinInstallContext context{
-      [&] {
-        events.push_back("run directory");
-        return program_.path();
-      },
-      [&] {
-        events.push_back("temporary folder");
-        return TempWithBackslash();
-      },
-      [&](const Text& skinFile, const Text& second) {
-        events.push_back("attach");
-        // Steps 1 and 2 are done, step 4 is not.
-        EXPECT_EQ(skinFile, SkinFile());
-        EXPECT_EQ(second, "");
-        EXPECT_EQ(test::ReadFileBytes(skinFile), SkinFileData());
-        EXPECT_EQ(test::ReadFileBytes(Library()), SkinLibraryImage());
-        EXPECT_EQ(GetFileAttributesA(Library().c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
-        return 0;  // a failed attach changes nothing
-      }};
+  const SkinInstallContext context{[&] {
+                                     events.push_back("run directory");
+                                     return program_.path();
+                                   },
+                                   [&] {
+                                     events.push_back("temporary folder");
+                                     return TempWithBackslash();
+                                   },
+                                   [&](const Text& skinFile, const Text& second) {
+                                     events.push_back("attach");
+                                     // Steps 1 and 2 are done, step 4 is not.
+                                     EXPECT_EQ(skinFile, SkinFile());
+                                     EXPECT_EQ(second, "");
+                                     EXPECT_EQ(test::ReadFileBytes(skinFile), SkinFileData());
+                                     EXPECT_EQ(test::ReadFileBytes(Library()), SkinLibraryImage());
+                                     EXPECT_EQ(GetFileAttributesA(Library().c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
+                                     return 0;  // a failed attach changes nothing
+                                   }};
   InstallSkinWith(context);
   EXPECT_EQ(events, (std::vector<std::string>{"temporary folder", "run directory", "temporary folder", "attach",
                                               "run directory"}));
@@ -200,23 +199,27 @@ TEST_P(LeftLibraryTest, OnlyTheProgramsOwnLibraryIsEverBound) {
 // cleared. The held rows cannot be replaced on either.
 INSTANTIATE_TEST_SUITE_P(
     Left, LeftLibraryTest,
-    testing::Values(
-        LeftFileCase{"OwnHidden", Left::kOwnLibrary, FILE_ATTRIBUTE_HIDDEN, false, Outcome::kKeptAndBound},
-        LeftFileCase{"OwnNormal", Left::kOwnLibrary, FILE_ATTRIBUTE_NORMAL, false, Outcome::kKeptAndBound},
-        LeftFileCase{"ForeignHidden", Left::kForeignLibrary, FILE_ATTRIBUTE_HIDDEN, false, Outcome::kReplacedAndBound},
-        LeftFileCase{"ForeignHiddenReadOnly", Left::kForeignLibrary, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY,
-                     false, Outcome::kReplacedAndBound},
-        LeftFileCase{"TextHiddenReadOnly", Left::kText, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false,
-                     Outcome::kReplacedAndBound},
-        LeftFileCase{"ForeignHeld", Left::kForeignLibrary, FILE_ATTRIBUTE_HIDDEN, true, Outcome::kRefused},
-        LeftFileCase{"TextHeld", Left::kText, FILE_ATTRIBUTE_NORMAL, true, Outcome::kRefused}),
+    testing::Values(LeftFileCase{"OwnHidden", Left::kOwnLibrary, FILE_ATTRIBUTE_HIDDEN, false, Outcome::kKeptAndBound},
+                    LeftFileCase{"OwnNormal", Left::kOwnLibrary, FILE_ATTRIBUTE_NORMAL, false, Outcome::kKeptAndBound},
+                    LeftFileCase{"ForeignHidden", Left::kForeignLibrary, FILE_ATTRIBUTE_HIDDEN, false,
+                                 Outcome::kReplacedAndBound},
+                    LeftFileCase{"ForeignHiddenReadOnly", Left::kForeignLibrary,
+                                 FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY, false, Outcome::kReplacedAndBound},
+                    LeftFileCase{"TextHiddenReadOnly", Left::kText, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY,
+                                 false, Outcome::kReplacedAndBound},
+                    LeftFileCase{"ForeignHeld", Left::kForeignLibrary, FILE_ATTRIBUTE_HIDDEN, true, Outcome::kRefused},
+                    LeftFileCase{"TextHeld", Left::kText, FILE_ATTRIBUTE_NORMAL, true, Outcome::kRefused}),
     [](const testing::TestParamInfo<LeftFileCase>& info) { return std::string(info.param.name); });
 
 TEST(SkinBindError, MessageNamesTheLibraryAndTheEntry) {
   // 无法找到指定DLL库文件“SkinH_EL.dll”中的输出命令“SkinH_AttachEx”
   EXPECT_EQ(BindErrorMessage(texts::kSkinLibrary, texts::kSkinAttachEntry),
-            "\xCE\xDE\xB7\xA8\xD5\xD2\xB5\xBD\xD6\xB8\xB6\xA8" "DLL\xBF\xE2\xCE\xC4\xBC\xFE\xA1\xB0" "SkinH_EL.dll"
-            "\xA1\xB1\xD6\xD0\xB5\xC4\xCA\xE4\xB3\xF6\xC3\xFC\xC1\xEE\xA1\xB0" "SkinH_AttachEx" "\xA1\xB1");
+            "\xCE\xDE\xB7\xA8\xD5\xD2\xB5\xBD\xD6\xB8\xB6\xA8"
+            "DLL\xBF\xE2\xCE\xC4\xBC\xFE\xA1\xB0"
+            "SkinH_EL.dll"
+            "\xA1\xB1\xD6\xD0\xB5\xC4\xCA\xE4\xB3\xF6\xC3\xFC\xC1\xEE\xA1\xB0"
+            "SkinH_AttachEx"
+            "\xA1\xB1");
 }
 
 }  // namespace

@@ -217,8 +217,8 @@ TEST_F(SkinLookTest, AUnicodeWindowKeepsTextOutsideTheCodePage) {
   windowClass.lpszClassName = L"SkinLookUnicodeWindow";
   RegisterClassW(&windowClass);
   ASSERT_EQ(library_.AttachColours(colours_), 1);
-  const HWND hwnd = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 60,
-                                    300, 360, 160, nullptr, nullptr, instance, nullptr);
+  const HWND hwnd = CreateWindowExW(0, windowClass.lpszClassName, L"", WS_OVERLAPPED | WS_CAPTION | WS_VISIBLE, 60, 300,
+                                    360, 160, nullptr, nullptr, instance, nullptr);
   ASSERT_NE(hwnd, nullptr);
   EXPECT_TRUE(IsWindowUnicode(hwnd));
   EXPECT_TRUE(ShowsLook(hwnd, colours_, GetActiveWindow() == hwnd));

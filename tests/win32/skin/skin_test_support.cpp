@@ -77,9 +77,9 @@ bool WriteTestFile(const Text& path, std::string_view bytes) {
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
-  const bool ok = bytes.empty() ||
-                  (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
-                   written == bytes.size());
+  const bool ok =
+      bytes.empty() ||
+      (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) && written == bytes.size());
   CloseHandle(file);
   return ok;
 }
@@ -178,14 +178,15 @@ PeImage ReadPeImage(const Bytes& bytes) {
   }
   pe.machine = nt->FileHeader.Machine;
   pe.characteristics = nt->FileHeader.Characteristics;
-  const size_t sections = dos->e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) +
-                          nt->FileHeader.SizeOfOptionalHeader;
+  const size_t sections =
+      dos->e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader;
   const auto toOffset = [&](DWORD rva) -> size_t {
     for (int i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
       const auto* s = view.At<IMAGE_SECTION_HEADER>(sections + i * sizeof(IMAGE_SECTION_HEADER));
       if (!s) break;
       const DWORD size = std::max(s->Misc.VirtualSize, s->SizeOfRawData);
-      if (rva >= s->VirtualAddress && rva < s->VirtualAddress + size) return rva - s->VirtualAddress + s->PointerToRawData;
+      if (rva >= s->VirtualAddress && rva < s->VirtualAddress + size)
+        return rva - s->VirtualAddress + s->PointerToRawData;
     }
     return bytes.size();  // outside every section: reads fail
   };
@@ -218,7 +219,7 @@ PeImage ReadPeImage(const Bytes& bytes) {
 // ---- skin files
 
 SkinColours DistinctColours() {
-  return {RGB(12, 200, 34),  RGB(90, 0, 60),    RGB(200, 20, 150), RGB(20, 40, 220),  RGB(140, 130, 20),
+  return {RGB(12, 200, 34),  RGB(90, 0, 60),    RGB(200, 20, 150), RGB(20, 40, 220), RGB(140, 130, 20),
           RGB(250, 250, 10), RGB(10, 250, 250), RGB(230, 110, 0),  RGB(0, 0, 0)};
 }
 
@@ -235,8 +236,9 @@ Bytes MakeSkinFile(const SkinColours& c, uint16_t version, uint16_t count) {
   };
   put16(version);
   put16(count);
-  const COLORREF all[] = {c.face,          c.text,       c.border, c.captionActive, c.captionInactive, c.captionTextActive,
-                          c.captionTextInactive, c.button, c.buttonGlyph};
+  const COLORREF all[] = {
+      c.face,   c.text,       c.border, c.captionActive, c.captionInactive, c.captionTextActive, c.captionTextInactive,
+      c.button, c.buttonGlyph};
   for (int i = 0; i < count; ++i) put32(i < 9 ? all[i] : 0);
   return file;
 }
@@ -260,8 +262,7 @@ LoadedSkinLibrary::LoadedSkinLibrary() {
   if (!WriteTestFile(path, SkinLibraryImage())) return;
   module_ = LoadLibraryA(path.c_str());
   if (!module_) return;
-  attachEx_ = reinterpret_cast<decltype(attachEx_)>(
-      reinterpret_cast<void*>(GetProcAddress(module_, "SkinH_AttachEx")));
+  attachEx_ = reinterpret_cast<decltype(attachEx_)>(reinterpret_cast<void*>(GetProcAddress(module_, "SkinH_AttachEx")));
   detach_ = reinterpret_cast<decltype(detach_)>(reinterpret_cast<void*>(GetProcAddress(module_, "SkinH_Detach")));
 }
 
@@ -306,8 +307,8 @@ void RegisterTestClass(WNDPROC proc) {
 
 TestWindow::TestWindow(DWORD style, HMENU menu, int x, int y) {
   RegisterTestClass(&Proc);
-  hwnd_ = CreateWindowExA(0, kTestWindowClass, "T", style, x, y, 320, 240, nullptr, menu, GetModuleHandleA(nullptr),
-                          this);
+  hwnd_ =
+      CreateWindowExA(0, kTestWindowClass, "T", style, x, y, 320, 240, nullptr, menu, GetModuleHandleA(nullptr), this);
   if (!hwnd_) return;
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);

@@ -161,9 +161,9 @@ COLORREF WindowPixel(HWND hwnd, int x, int y);
 // Layout facts read from the system, to know where to look.
 struct WindowParts {
   int width, height;
-  RECT client;          // window coordinates
-  int captionMiddleY;   // a row through the middle of the caption bar
-  int frameMiddleY;     // a row of the left frame, halfway down
+  RECT client;         // window coordinates
+  int captionMiddleY;  // a row through the middle of the caption bar
+  int frameMiddleY;    // a row of the left frame, halfway down
 };
 WindowParts MeasureWindow(HWND hwnd);
 // The hit-test code of a point in window coordinates, as DefWindowProc answers.

@@ -31,8 +31,8 @@ class ProcessEventsTest : public testing::Test {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = "ParvaneEventsTest";
     RegisterClassA(&windowClass);
-    window_ = CreateWindowExA(0, "ParvaneEventsTest", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              windowClass.hInstance, nullptr);
+    window_ = CreateWindowExA(0, "ParvaneEventsTest", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance,
+                              nullptr);
     ASSERT_NE(window_, nullptr);
     DrainQueue();
     messages_.clear();

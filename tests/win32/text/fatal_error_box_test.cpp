@@ -73,8 +73,7 @@ void AnswerTheBox() {
     EnumWindows(&TakeOwnDialog, reinterpret_cast<LPARAM>(&box));
     if (box) {
       const HWND message = GetDlgItem(box, 0xFFFF);  // the box's message control
-      const std::string report =
-          "BOX:" + Hex(WideWindowText(box)) + "|" + Hex(WideWindowText(message)) + "\n";
+      const std::string report = "BOX:" + Hex(WideWindowText(box)) + "|" + Hex(WideWindowText(message)) + "\n";
       std::fwrite(report.data(), 1, report.size(), stderr);
       std::fflush(stderr);
       PostMessageW(box, WM_COMMAND, IDOK, 0);
@@ -106,8 +105,9 @@ TEST(FatalErrorBox, ShowsTheTextThenExitsWithMinusOne) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   // 数组成员引用下标必须大于等于1, with code 4.
   const Text expected = FatalErrorText(
-      4, "\xCA\xFD\xD7\xE9\xB3\xC9\xD4\xB1\xD2\xFD\xD3\xC3\xCF\xC2\xB1\xEA\xB1\xD8\xD0\xEB\xB4\xF3\xD3\xDA\xB5\xC8\xD3\xDA"
-         "1");
+      4,
+      "\xCA\xFD\xD7\xE9\xB3\xC9\xD4\xB1\xD2\xFD\xD3\xC3\xCF\xC2\xB1\xEA\xB1\xD8\xD0\xEB\xB4\xF3\xD3\xDA\xB5\xC8\xD3\xDA"
+      "1");
   const std::wstring caption = FromGbk(kCaption);
   const std::wstring text = FromGbk(expected);
   ASSERT_EQ(caption, L"\x9519\x8BEF");  // the conversion itself, before it judges the box

@@ -86,7 +86,9 @@ TEST_F(FetchPageTest, AddressWithoutPathAsksForSlash) {
 
 TEST_F(FetchPageTest, BodyWithZeroBytesComesBackWhole) {
   Text url = fixture::Url("/zero-bytes?bodyhex=6100620000ff63");
-  EXPECT_EQ(FetchPage(url), Bytes("a\0b\0\0\xFF" "c", 7));
+  EXPECT_EQ(FetchPage(url), Bytes("a\0b\0\0\xFF"
+                                  "c",
+                                  7));
 }
 
 TEST_F(FetchPageTest, LongBodyComesBackWhole) {
@@ -142,12 +144,16 @@ TEST_F(FetchPageTest, LongResponseHeaderBlockComesBackWhole) {
 
 TEST_F(FetchPageTest, Utf8BodyIsConvertedWhenAskedFor) {
   Text url = fixture::Url("/utf8?bodyhex=e4b8ad41");  // 中A
-  EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, {}, {}, nullptr, 1), "\xD6\xD0" "A");
-  EXPECT_EQ(FetchPage(url), "\xE4\xB8\xAD" "A");
+  EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, {}, {}, nullptr, 1),
+            "\xD6\xD0"
+            "A");
+  EXPECT_EQ(FetchPage(url),
+            "\xE4\xB8\xAD"
+            "A");
 }
 
 TEST_F(FetchPageTest, Big5BodyIsConvertedToSimplifiedWhenAskedFor) {
-  Text url = fixture::Url("/big5?bodyhex=a4a4b0ea");  // 中國 in BIG5
+  Text url = fixture::Url("/big5?bodyhex=a4a4b0ea");                                  // 中國 in BIG5
   EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, {}, {}, nullptr, 2), "\xD6\xD0\xB9\xFA");  // 中国 in GBK
 }
 

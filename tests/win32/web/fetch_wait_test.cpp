@@ -64,9 +64,8 @@ TEST_F(FetchWaitTest, WorkerThatEndsAfterTheTimeoutStillGivesTheMessage) {
   // has passed and the worker has ended with a complete answer.
   bool handled = false;
   DWORD fetchStart = 0;
-  webtest::HandlerWindow window([&] {
-    handled = PollUntil([&] { return GetTickCount() - fetchStart > 1200 && BusyFetchWorkers() == 0; });
-  });
+  webtest::HandlerWindow window(
+      [&] { handled = PollUntil([&] { return GetTickCount() - fetchStart > 1200 && BusyFetchWorkers() == 0; }); });
   ASSERT_TRUE(window.Post());
   Text url = fixture::Url("/ends-late?body=complete");
   fetchStart = GetTickCount();

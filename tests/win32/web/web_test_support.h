@@ -64,8 +64,8 @@ class HandlerWindow {
       windowClass.lpszClassName = "ParvaneWebTestHandler";
       return RegisterClassA(&windowClass);
     }();
-    hwnd_ = CreateWindowExA(0, MAKEINTATOM(atom), "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleA(nullptr), this);
+    hwnd_ = CreateWindowExA(0, MAKEINTATOM(atom), "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleA(nullptr),
+                            this);
   }
   ~HandlerWindow() {
     if (hwnd_) DestroyWindow(hwnd_);

@@ -39,8 +39,8 @@ void ExpectSameBytes(const std::string& actual, std::string_view expected) {
   const auto mismatch = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
   if (mismatch.first != actual.end() || mismatch.second != expected.end()) {
     const size_t at = static_cast<size_t>(mismatch.first - actual.begin());
-    ADD_FAILURE() << "first difference at byte " << at << "\n  actual:   "
-                  << Hex(std::string_view(actual).substr(at)) << "\n  expected: " << Hex(expected.substr(at));
+    ADD_FAILURE() << "first difference at byte " << at << "\n  actual:   " << Hex(std::string_view(actual).substr(at))
+                  << "\n  expected: " << Hex(expected.substr(at));
   }
 }
 
@@ -191,14 +191,22 @@ struct SimplifyCase {
 };
 constexpr SimplifyCase kSimplifyCases[] = {
     {"traditional pair", "\x87\xF8\xBC\xD2", "\xB9\xFA\xBC\xD2"},  // 國家 -> 国家
-    {"among ASCII", "x=\xD5\x66!", "x=\xCB\xB5!"},                   // x=說! -> x=说!
+    {"among ASCII", "x=\xD5\x66!", "x=\xCB\xB5!"},                 // x=說! -> x=说!
     {"simplified already", "\xB9\xFA\xBC\xD2 ok", "\xB9\xFA\xBC\xD2 ok"},
     {"empty", "", ""},
     {"no padding to the input's length", "ab", "ab"},
     // Bytes that are no GBK character come through, and swallow nothing.
-    {"lead byte before a digit", "\x81\x30" "AB", "\x81\x30" "AB"},
+    {"lead byte before a digit",
+     "\x81\x30"
+     "AB",
+     "\x81\x30"
+     "AB"},
     {"FF between characters", "\x87\xF8\xFF\xBC\xD2", "\xB9\xFA\xFF\xBC\xD2"},
-    {"80 before a letter", "\x80" "a", "\x80" "a"},
+    {"80 before a letter",
+     "\x80"
+     "a",
+     "\x80"
+     "a"},
     {"lone lead byte at the end", "x\x87\xF8\x87", "x\xB9\xFA\x87"},
 };
 

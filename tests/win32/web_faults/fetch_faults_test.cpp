@@ -79,7 +79,10 @@ TEST_F(FetchFaultsTest, Byte1AInTheHeadersComesThroughAndEndsNothing) {
   Text url = fixture::Url("/ctrl-z?header=X-Control:%20a%1Ab&header=X-After:%20c&body=after");
   Text headers;
   EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, {}, 20, &headers), "after");
-  EXPECT_NE(headers.find("\r\nX-Control: a\x1A" "b\r\nX-After: c\r\n"), std::string::npos) << headers;
+  EXPECT_NE(headers.find("\r\nX-Control: a\x1A"
+                         "b\r\nX-After: c\r\n"),
+            std::string::npos)
+      << headers;
   EXPECT_EQ(headers.substr(headers.size() - 4), "\r\n\r\n");
 }
 

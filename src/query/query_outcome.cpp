@@ -1,5 +1,5 @@
 // Telling a query's outcome from the fetch's results.
-#include "app/query_outcome.h"
+#include "query/query_outcome.h"
 
 #include "web/web_texts.h"
 

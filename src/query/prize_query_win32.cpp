@@ -3,17 +3,16 @@
 // rebuild the prize list from the whole log, and tell in the query status
 // what the query is doing and then what it got, and what changed since the
 // query before.
-#include "app/prize_query_win32.h"
+#include "query/prize_query_win32.h"
 
 #include <windows.h>
 
-#include "app/main_window_win32.h"
-#include "app/prize_texts.h"
-#include "app/query_outcome.h"
-#include "app/query_status_text.h"
-#include "app/report_lines.h"
-#include "app/service_address.h"
 #include "match/extract_between.h"
+#include "query/prize_texts.h"
+#include "query/query_outcome.h"
+#include "query/query_status_text.h"
+#include "query/report_lines.h"
+#include "query/service_address.h"
 #include "web/fetch_page.h"
 
 namespace parvane {
@@ -28,8 +27,8 @@ ClockTime LocalClockTime() {
 
 }  // namespace
 
-void PrizeQuery() {
-  ShowQueryStatus(QueryWaitingText(LocalClockTime()));
+void PrizeQuery(const QueryView& view) {
+  view.showStatus(QueryWaitingText(LocalClockTime()));
 
   // Every fetch option at its default; the reply is read as system code page
   // text without conversion. The response headers are read back only for
@@ -54,10 +53,9 @@ void PrizeQuery() {
   const TextArray lines = ReportLines(names, remaining, totals);
   Text joined;
   for (const Text& line : lines) joined += line;
-  if (!joined.empty()) AppendToReportLog(joined);
-  const std::optional<PrizeChanges> changes = RebuildPrizeList();
-  ShowQueryStatus(
-      QueryOutcomeText(LocalClockTime(), OutcomeOfQuery(reply, responseHeaders, lines.size()), changes));
+  if (!joined.empty()) view.appendToReportLog(joined);
+  const std::optional<PrizeChanges> changes = view.rebuildPrizeList();
+  view.showStatus(QueryOutcomeText(LocalClockTime(), OutcomeOfQuery(reply, responseHeaders, lines.size()), changes));
 }
 
 }  // namespace parvane

@@ -1,5 +1,5 @@
 // Report lines from the three lists the prize query extracts.
-#include "app/report_lines.h"
+#include "query/report_lines.h"
 
 namespace parvane {
 namespace {

@@ -1,7 +1,7 @@
 // The service host comes from the build (CMake cache PARVANE_SERVICE_HOST).
-#include "app/service_address.h"
+#include "query/service_address.h"
 
-#include "app/prize_texts.h"
+#include "query/prize_texts.h"
 
 namespace parvane {
 

@@ -1,9 +1,9 @@
-// Status texts of the prize query, from the GBK wordings in app_texts.h.
-#include "app/query_status_text.h"
+// Status texts of the prize query, from the GBK wordings in prize_texts.h.
+#include "query/query_status_text.h"
 
 #include <cstdio>
 
-#include "app/app_texts.h"
+#include "query/prize_texts.h"
 
 namespace parvane {
 
@@ -19,10 +19,14 @@ Text OutcomeWording(const QueryOutcome& outcome) {
   switch (outcome.kind) {
     case QueryOutcomeKind::kPrizes:
       return JoinTexts(texts::kStatusPrizesBefore, std::to_string(outcome.prizes), texts::kStatusPrizesAfter);
-    case QueryOutcomeKind::kNoPrizes: return texts::kStatusNoPrizes;
-    case QueryOutcomeKind::kServerStatus: return JoinTexts(texts::kStatusServerStatus, outcome.status);
-    case QueryOutcomeKind::kTimedOut: return texts::kStatusTimedOut;
-    case QueryOutcomeKind::kNoReply: break;
+    case QueryOutcomeKind::kNoPrizes:
+      return texts::kStatusNoPrizes;
+    case QueryOutcomeKind::kServerStatus:
+      return JoinTexts(texts::kStatusServerStatus, outcome.status);
+    case QueryOutcomeKind::kTimedOut:
+      return texts::kStatusTimedOut;
+    case QueryOutcomeKind::kNoReply:
+      break;
   }
   return texts::kStatusNoReply;
 }

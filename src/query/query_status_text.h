@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "app/query_outcome.h"
 #include "list/prize_changes.h"
+#include "query/query_outcome.h"
 #include "text/values.h"
 
 namespace parvane {
