@@ -17,15 +17,16 @@ if [ "${1:-}" != --check ]; then
   exit 0
 fi
 
-bad=0
-for f in "${files[@]}"; do
-  [ -f "$f" ] || continue
-  if ! clang-format --style=file "$f" | diff -u --label "$f" --label "$f (formatted)" "$f" - >/tmp/parvane-format.$$; then
-    echo "format: $f is out of format (make format mends it):" >&2
-    head -20 /tmp/parvane-format.$$ >&2
-    bad=1
-  fi
+# One clang-format for every file; it names each place out of format.
+report=$(clang-format --dry-run --Werror --style=file "${files[@]}" 2>&1) && checked=1 || checked=0
+mapfile -t bad < <(printf '%s\n' "$report" | sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+if [ ${#bad[@]} = 0 ] && [ $checked = 1 ]; then
+  echo "format: ${#files[@]} files in format"
+  exit 0
+fi
+[ ${#bad[@]} = 0 ] && printf '%s\n' "$report" >&2  # clang-format itself failed
+for f in "${bad[@]}"; do
+  echo "format: $f is out of format (make format mends it):" >&2
+  clang-format --style=file "$f" | diff -u --label "$f" --label "$f (formatted)" "$f" - | head -20 >&2
 done
-rm -f /tmp/parvane-format.$$
-[ $bad = 0 ] && echo "format: ${#files[@]} files in format"
-exit $bad
+exit 1

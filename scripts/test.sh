@@ -61,8 +61,12 @@ if runs win64; then
   cmake --build build/windows64
 fi
 
-echo "== clang-tidy (.clang-tidy): native build, then the Windows code with the MinGW target"
-bash scripts/tidy.sh || status=1
+# clang-tidy reads every file again (minutes): it runs at the lowest
+# priority beside the tests, taking only what they leave of the processors,
+# and reports at the end.
+echo "== clang-tidy (.clang-tidy) started beside the tests; its report comes last"
+nice -n 19 bash scripts/tidy.sh >build/tidy.log 2>&1 &
+tidy_pid=$!
 
 echo "== native tests (ASan, UBSan)"
 ctest --test-dir build/native --output-on-failure || status=1
@@ -89,6 +93,13 @@ if [ "${road[win32]}" != native ]; then
   ctest --test-dir build/windows -L 'static|release' --output-on-failure || status=1
 fi
 bash scripts/release-check.sh || status=1
+echo "== clang-tidy: native build, then the Windows code with the MinGW target"
+if wait "$tidy_pid"; then
+  cat build/tidy.log
+else
+  cat build/tidy.log
+  status=1
+fi
 if ! runs win32 && ! runs win64; then
   echo "no Windows tests could run: $(parvane_win32_reason); $(parvane_win64_reason)" >&2
   status=1

@@ -85,7 +85,7 @@ std::string WatchedProcess::WaitVisible(const char* windowClass, double& msSince
 }
 
 std::string WatchedProcess::WaitPainted(double& msSinceStart) {
-  const std::string failure = exe_ + " did not finish its first paint";
+  std::string failure = exe_ + " did not finish its first paint";
   if (!window_ || !RoundTrip(window_)) return failure;
   const double bound = watch_.ElapsedMs() + kPaintBoundMs;
   while (watch_.ElapsedMs() < bound) {

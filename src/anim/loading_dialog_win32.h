@@ -80,7 +80,7 @@ class LoadingDialog {
     std::atomic<UINT> shownFrame{0};
     std::atomic<bool> advanceAsked{false};
   };
-  static DWORD WINAPI PaceFrames(void* pace);
+  static DWORD WINAPI PaceFrames(void* parameter);
 
   HWND hwnd_ = nullptr;
   WNDPROC classProc_ = nullptr;  // LoadingWindowProc, which every message reaches

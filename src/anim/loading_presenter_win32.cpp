@@ -26,7 +26,7 @@ class LoadingScope {
  private:
   static bool RegisterNoticeClass();
   static LRESULT CALLBACK NoticeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  static DWORD WINAPI WaitForDelay(void* scope);
+  static DWORD WINAPI WaitForDelay(void* parameter);
   void OnDelayPassed();
 
   DWORD delayMs_;

@@ -12,8 +12,8 @@ namespace parvane {
 
 Bytes FetchPage(Text& url,                                 // in and out: gains "http://" when it has no scheme
                 std::optional<int> method = std::nullopt,  // 1 = POST, else GET
-                std::optional<Text> proxy = std::nullopt, std::optional<Text> extraHeaders = std::nullopt,
-                std::optional<Bytes> postData = std::nullopt, std::optional<Text> cookies = std::nullopt,
+                const std::optional<Text>& proxy = std::nullopt, const std::optional<Text>& extraHeaders = std::nullopt,
+                const std::optional<Bytes>& postData = std::nullopt, const std::optional<Text>& cookies = std::nullopt,
                 std::optional<int> timeoutSeconds = std::nullopt,    // 60 when left out
                 Text* responseHeaders = nullptr,                     // written only when passed
                 std::optional<int> resultEncoding = std::nullopt,    // 1 UTF-8, 2 BIG5, else raw

@@ -72,10 +72,10 @@ Bytes ConvertBody(const Bytes& body, std::optional<int> resultEncoding) {
 
 }  // namespace
 
-Bytes FetchPage(Text& url, std::optional<int> method, std::optional<Text> proxy, std::optional<Text> extraHeaders,
-                std::optional<Bytes> postData, std::optional<Text> cookies, std::optional<int> timeoutSeconds,
-                Text* responseHeaders, std::optional<int> resultEncoding, Text* responseCookies,
-                std::optional<bool> allowRedirects) {
+Bytes FetchPage(Text& url, std::optional<int> method, const std::optional<Text>& proxy,
+                const std::optional<Text>& extraHeaders, const std::optional<Bytes>& postData,
+                const std::optional<Text>& cookies, std::optional<int> timeoutSeconds, Text* responseHeaders,
+                std::optional<int> resultEncoding, Text* responseCookies, std::optional<bool> allowRedirects) {
   if (TrimBlanks(url).empty()) return {};
   AddDefaultScheme(url);
   FetchPacket packet = MakeRequestPacket(url, method, proxy, extraHeaders, postData, cookies, allowRedirects);

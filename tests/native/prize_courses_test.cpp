@@ -15,26 +15,15 @@
 #include "history/prize_history.h"
 #include "history/prize_pace.h"
 #include "list/query_marks.h"
+#include "query_run.h"
 
 namespace parvane {
 namespace {
 
-constexpr int64_t kSecondMs = 1000;
-constexpr int64_t kMinuteMs = 60 * kSecondMs;
-// 10:00 local on some day: ms counts from a midnight.
-constexpr int64_t kTenOClock = (154000LL * 24 + 10) * 60 * kMinuteMs;
-
-// The list's rows and the marks of a run, one query after another.
-struct QueryRun {
-  std::vector<TextArray> rows;
-  QueryMarks marks;
-  void QueryAt(int64_t atMs, const std::vector<TextArray>& added) {
-    const size_t first = rows.size();
-    rows.insert(rows.end(), added.begin(), added.end());
-    marks.Add(first, rows.size(), atMs);
-  }
-  void Query(int minute, const std::vector<TextArray>& added) { QueryAt(kTenOClock + minute * kMinuteMs, added); }
-};
+using test::kMinuteMs;
+using test::kSecondMs;
+using test::kTenOClock;
+using test::QueryRun;
 
 std::vector<PrizeKey> KeysOf(std::span<const PrizeCourse> courses) {
   std::vector<PrizeKey> keys;

@@ -10,13 +10,13 @@
 
 #include "history/history_rows.h"
 #include "list/query_marks.h"
+#include "query_run.h"
 
 namespace parvane {
 namespace {
 
-constexpr int64_t kMinuteMs = int64_t{60} * 1000;
-// 10:00 local on some day: ms counts from a midnight.
-constexpr int64_t kTenOClock = 154000LL * 24 * 60 * kMinuteMs + int64_t{10} * 60 * kMinuteMs;
+using test::kMinuteMs;
+using test::kTenOClock;
 
 TEST(HistoryQueryMarks, RecordsAppendedQueriesAndRefusesRangesThatGoBack) {
   QueryMarks marks;
@@ -48,16 +48,7 @@ TEST(HistoryQueryMarks, FindsTheQueryThatAddedARow) {
   EXPECT_EQ(QueryOfRow({}, 0), std::nullopt);
 }
 
-// The list's rows and the marks of a run, one query after another.
-struct QueryRun {
-  std::vector<TextArray> rows;
-  QueryMarks marks;
-  void Query(int minute, const std::vector<TextArray>& added) {
-    const size_t first = rows.size();
-    rows.insert(rows.end(), added.begin(), added.end());
-    marks.Add(first, rows.size(), kTenOClock + minute * kMinuteMs);
-  }
-};
+using test::QueryRun;
 
 QueryRun PairingRun() {
   QueryRun run;
@@ -132,7 +123,7 @@ TEST(HistoryRows, GiveEachQuerysTimeAndQuantitiesAndTheChartsPointsAndTop) {
   const int64_t day = 154000LL * 24 * 60 * kMinuteMs;
   history.points = {{day + (9 * 3600 + 5 * 60 + 7) * int64_t{1000}, "10", "9"},
                     {day + (23 * 3600 + 59 * 60 + 59) * int64_t{1000} + 999, "12", ""},
-                    {day + 24 * 3600 * int64_t{1000}, "x", "14"}};
+                    {day + int64_t{24} * 3600 * 1000, "x", "14"}};
   EXPECT_EQ(HistoryRows(history),
             (std::vector<TextArray>{{"09:05:07", "10", "9"}, {"23:59:59", "12", ""}, {"00:00:00", "x", "14"}}));
   const ChartData chart = ChartDataOf(history);

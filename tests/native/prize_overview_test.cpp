@@ -12,27 +12,18 @@
 
 #include "history/prize_courses.h"
 #include "list/query_marks.h"
+#include "query_run.h"
 
 namespace parvane {
 namespace {
 
-constexpr int64_t kMinuteMs = int64_t{60} * 1000;
-// 10:00 local on some day: ms counts from a midnight.
-constexpr int64_t kTenOClock = (154000LL * 24 + 10) * 60 * kMinuteMs;
+using test::kMinuteMs;
+using test::kTenOClock;
 
 const Text kPowerBank = "\xB3\xE4\xB5\xE7\xB1\xA6";  // 充电宝
 
-// The list's rows and the marks of a run, one query after another.
-struct QueryRun {
-  std::vector<TextArray> rows;
-  QueryMarks marks;
-  void QueryAt(int64_t atMs, const std::vector<TextArray>& added) {
-    const size_t first = rows.size();
-    rows.insert(rows.end(), added.begin(), added.end());
-    marks.Add(first, rows.size(), atMs);
-  }
-  void Query(int minute, const std::vector<TextArray>& added) { QueryAt(kTenOClock + minute * kMinuteMs, added); }
-
+// A run whose overview the tests read, with courses made from the whole run.
+struct QueryRun : test::QueryRun {
   std::vector<OverviewRow> Overview() const {
     PrizeCourses courses;
     courses.Update(rows, marks.marks());

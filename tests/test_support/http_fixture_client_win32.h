@@ -96,9 +96,11 @@ inline int UnusedPort() {
   StartSockets();
   Socket sock;
   sockaddr_in address = Loopback(0);
-  bind(sock.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
   int length = sizeof address;
-  getsockname(sock.get(), reinterpret_cast<sockaddr*>(&address), &length);
+  if (bind(sock.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(sock.get(), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    return 0;  // no port: the caller's connection to port 0 fails
+  }
   return ntohs(address.sin_port);
 }
 

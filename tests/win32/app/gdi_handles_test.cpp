@@ -22,7 +22,7 @@ TEST(OwnedHandle, MoveHandsOverOwnershipAndResetReleases) {
   HBRUSH second = CreateSolidBrush(RGB(4, 5, 6));
   BrushHandle a(first);
   BrushHandle b(std::move(a));
-  EXPECT_FALSE(a);
+  EXPECT_FALSE(a);  // NOLINT(bugprone-use-after-move): the moved-from holder must be empty
   EXPECT_EQ(b.get(), first);
   BrushHandle c(second);
   c = std::move(b);  // c's own brush goes, first moves in

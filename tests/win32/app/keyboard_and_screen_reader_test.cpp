@@ -30,7 +30,7 @@ void HoldShift(bool down) {
 void PressKey(WPARAM key, bool shift = false) {
   HoldShift(shift);
   PostMessageA(GetFocus(), WM_KEYDOWN, key, 1);
-  PostMessageA(GetFocus(), WM_KEYUP, key, 0xC0000001);
+  PostMessageA(GetFocus(), WM_KEYUP, key, MAKELPARAM(1, 0xC000));  // once, released after being down
   HandOnQueued();
   HoldShift(false);
 }

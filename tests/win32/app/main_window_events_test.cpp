@@ -75,7 +75,7 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
     for (int i = 0; i < GetMenuItemCount(menu); ++i) {
       char caption[64] = {};
       GetMenuStringA(menu, i, caption, sizeof caption, MF_BYPOSITION);
-      g_watch->captions.push_back(caption);
+      g_watch->captions.emplace_back(caption);
       g_watch->ids.push_back(GetMenuItemID(menu, i));
       g_watch->greyed.push_back((GetMenuState(menu, i, MF_BYPOSITION) & MF_GRAYED) != 0);
     }

@@ -22,8 +22,8 @@ inline std::vector<std::string>& Events() {
   static std::vector<std::string> events;
   return events;
 }
-inline void RecordInstallSkin() { Events().push_back("InstallSkin"); }
-inline void RecordPrizeQuery() { Events().push_back("PrizeQuery"); }
+inline void RecordInstallSkin() { Events().emplace_back("InstallSkin"); }
+inline void RecordPrizeQuery() { Events().emplace_back("PrizeQuery"); }
 
 // Dispatches what is queued; returns whether a WM_QUIT was among it.
 inline bool DrainMessages() {

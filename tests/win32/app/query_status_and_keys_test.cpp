@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, F5AnywhereInTheWindowRunsTheQueryOnceAndOtherKeysDoNot) {
     Events().clear();
     PostMessageA(target, WM_KEYDOWN, VK_F6, 1);
     PostMessageA(target, WM_KEYDOWN, VK_F5, 1);
-    PostMessageA(target, WM_KEYUP, VK_F5, 0xC0000001);
+    PostMessageA(target, WM_KEYUP, VK_F5, MAKELPARAM(1, 0xC000));  // once, released after being down
     HandOnQueued();
     EXPECT_EQ(Events(), (Strings{"PrizeQuery"}));
   }

@@ -47,7 +47,8 @@ bool SaveBmp(const ScreenShot& shot, const std::string& path) {
   // Opaque pixels: viewers read the fourth byte of a 32-bit BMP as alpha.
   std::vector<DWORD> opaque = shot.pixels;
   for (DWORD& pixel : opaque) pixel |= 0xFF000000u;
-  const DWORD dataSize = static_cast<DWORD>(opaque.size() * sizeof(DWORD));
+  const size_t dataBytes = opaque.size() * sizeof(DWORD);
+  const DWORD dataSize = static_cast<DWORD>(dataBytes);
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof file + sizeof header;

@@ -39,15 +39,15 @@ class InstallSkinTest : public testing::Test {
 TEST_F(InstallSkinTest, RunsTheFourStepsInOrderWithFreshPaths) {
   std::vector<std::string> events;
   const SkinInstallContext context{[&] {
-                                     events.push_back("run directory");
+                                     events.emplace_back("run directory");
                                      return program_.path();
                                    },
                                    [&] {
-                                     events.push_back("temporary folder");
+                                     events.emplace_back("temporary folder");
                                      return TempWithBackslash();
                                    },
                                    [&](const Text& skinFile, const Text& second) {
-                                     events.push_back("attach");
+                                     events.emplace_back("attach");
                                      // Steps 1 and 2 are done, step 4 is not.
                                      EXPECT_EQ(skinFile, SkinFile());
                                      EXPECT_EQ(second, "");
@@ -111,7 +111,7 @@ TEST_F(InstallSkinTest, LaterRunBindsTheLibraryTheEarlierRunLeftWhenItCannotBeRe
 TEST_F(InstallSkinTest, NoLibraryToBindEndsWithTheBindingMessage) {
   SkinAttachBinding binding = Binding();
   const Text unwritable = program_ / "not-there";
-  const SkinInstallContext context{[&] { return unwritable; }, [this] { return TempWithBackslash(); },
+  const SkinInstallContext context{[&] { return Text(unwritable); }, [this] { return TempWithBackslash(); },
                                    std::ref(binding)};
   FatalCapture capture;
   const FatalError error = capture.Run([&] { InstallSkinWith(context); });

@@ -47,7 +47,7 @@ TEST_F(LibraryEntryTest, ReleasingTheEntryUnloadsItsLibraryUnlessKept) {
     LibraryEntry entry = LibraryEntry::Bind(path, SkinLibraryImage(), "SkinH_AttachEx");
     ASSERT_TRUE(entry);
     LibraryEntry moved = std::move(entry);
-    EXPECT_FALSE(entry);
+    EXPECT_FALSE(entry);  // NOLINT(bugprone-use-after-move): the moved-from entry must be empty
     EXPECT_NE(GetModuleHandleA(path.c_str()), nullptr);
   }
   EXPECT_EQ(GetModuleHandleA(path.c_str()), nullptr);

@@ -30,7 +30,8 @@ int RunInstallation(int argc, char** argv) {
   } else if (scenario == "run-directory" && argc > 3) {
     const Text runDirectory = argv[3];
     SkinAttachBinding attach([&] { return FilePath(runDirectory); });
-    InstallSkinWith({[&] { return runDirectory; }, [] { return SpecialFolder(kTemporaryFolder); }, std::ref(attach)});
+    InstallSkinWith(
+        {[&] { return Text(runDirectory); }, [] { return SpecialFolder(kTemporaryFolder); }, std::ref(attach)});
     attach.Keep();
   } else {
     std::fprintf(stderr, "unknown installation scenario\n");

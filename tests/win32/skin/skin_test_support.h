@@ -87,7 +87,7 @@ struct PeImage {
   std::vector<std::string> exportNames;  // names of the exported entries
   std::vector<std::string> imports;      // imported library names, lower case
 };
-PeImage ReadPeImage(const Bytes& image);
+PeImage ReadPeImage(const Bytes& bytes);
 
 // ---- skin files
 
@@ -142,7 +142,7 @@ class TestWindow {
   TestWindow& operator=(const TestWindow&) = delete;
 
   HWND hwnd() const { return hwnd_; }
-  HWND AddControl(const char* className, const char* text, DWORD style, RECT where);
+  HWND AddControl(const char* className, const char* text, DWORD style, RECT r);
   // Statics that are not the label answer with this colour's brush.
   void AnswerStaticColour(HWND label, COLORREF colour);
   int commands() const { return commands_; }
