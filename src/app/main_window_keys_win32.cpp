@@ -12,9 +12,11 @@ namespace parvane {
 
 namespace {
 
-// F5 gives the refresh command, the one the popup menu gives.
+// F5 gives the refresh command and Ctrl+O the prize overview command, the
+// ones the popup menu gives.
 ACCEL kShortcutKeys[] = {
     {FVIRTKEY, VK_F5, kRefreshMenuItemId},
+    {FVIRTKEY | FCONTROL, 'O', kPrizeOverviewMenuItemId},
 };
 
 HACCEL ShortcutKeys() {

@@ -280,6 +280,8 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
     OnRefreshSelected();
   } else if (!control && id == kPrizeHistoryMenuItemId) {
     histories_.Open(hwnd_, prizeList_, prizeList_.HistoryRow());
+  } else if (!control && id == kPrizeOverviewMenuItemId) {
+    histories_.OpenOverview(hwnd_, prizeList_);
   } else if (control && control == queryButton_ && code == BN_CLICKED) {
     OnQueryButtonClicked();
   }
@@ -351,7 +353,7 @@ Text MainWindow::ReportLogText() const { return ::parvane::ReportLogText(reportL
 
 std::optional<PrizeChanges> MainWindow::RebuildPrizeList() {
   std::optional<PrizeChanges> changes = prizeList_.Refresh(ReportLogText());
-  histories_.OnQueryFinished();
+  histories_.OnQueryFinished(prizeList_);
   return changes;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "history/chart_colours_win32.h"
 #include "history/summary_text.h"
 #include "system/display_scale.h"
 #include "system/gdi_handles_win32.h"
@@ -16,12 +17,6 @@ namespace parvane {
 namespace {
 
 constexpr wchar_t kChartClass[] = L"ParvanePrizeChart";
-
-constexpr COLORREF kBackground = RGB(255, 255, 255);
-constexpr COLORREF kAxis = RGB(96, 96, 96);
-constexpr COLORREF kLine = RGB(255, 0, 0);
-constexpr COLORREF kNewest = RGB(160, 0, 0);
-constexpr COLORREF kLabel = RGB(0, 0, 0);
 
 // Figures at 96 DPI.
 constexpr int kMargin = 8;
@@ -127,10 +122,10 @@ void HistoryChart::OnPaint() {
   const HGDIOBJ oldBitmap = SelectObject(memory, bitmap.get());
   const HGDIOBJ oldFont = SelectObject(memory, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
 
-  const BrushHandle background(CreateSolidBrush(kBackground));
+  const BrushHandle background(CreateSolidBrush(kChartBackground));
   FillRect(memory, &client, background.get());
   SetBkMode(memory, TRANSPARENT);
-  SetTextColor(memory, kLabel);
+  SetTextColor(memory, kChartLabel);
 
   const std::wstring topLabel = std::to_wstring(data_.top);
   const int textHeight = TextSize(memory, L"0").cy;
@@ -147,7 +142,7 @@ void HistoryChart::OnPaint() {
 
   // The axes and their labels: 0 and the top quantity up the left, the
   // first and the newest query's time along the bottom.
-  const PenHandle axisPen(CreatePen(PS_SOLID, 1, kAxis));
+  const PenHandle axisPen(CreatePen(PS_SOLID, 1, kChartAxis));
   HGDIOBJ oldPen = SelectObject(memory, axisPen.get());
   MoveToEx(memory, plot.area.left, plot.area.top, nullptr);
   LineTo(memory, plot.area.left, plot.area.bottom);
@@ -166,9 +161,9 @@ void HistoryChart::OnPaint() {
 
   // The step line: level until the next query, then up or down to its
   // quantity. A quantity that is no number breaks the line there.
-  const PenHandle linePen(CreatePen(PS_SOLID, ScaledPixels(kLineWidth, dpi_), kLine));
+  const PenHandle linePen(CreatePen(PS_SOLID, ScaledPixels(kLineWidth, dpi_), kChartLine));
   SelectObject(memory, linePen.get());
-  const BrushHandle lineBrush(CreateSolidBrush(kLine));
+  const BrushHandle lineBrush(CreateSolidBrush(kChartLine));
   const HGDIOBJ oldBrush = SelectObject(memory, lineBrush.get());
   for (size_t i = 0; i < data_.points.size(); ++i) {
     const ChartPoint& point = data_.points[i];
@@ -184,8 +179,8 @@ void HistoryChart::OnPaint() {
   }
   // The newest point stressed: larger, darker, outlined.
   if (!data_.points.empty() && data_.points.back().remaining) {
-    const PenHandle outline(CreatePen(PS_SOLID, std::max(1, ScaledPixels(1, dpi_)), kLabel));
-    const BrushHandle newestBrush(CreateSolidBrush(kNewest));
+    const PenHandle outline(CreatePen(PS_SOLID, std::max(1, ScaledPixels(1, dpi_)), kChartLabel));
+    const BrushHandle newestBrush(CreateSolidBrush(kChartNewest));
     SelectObject(memory, outline.get());
     SelectObject(memory, newestBrush.get());
     DrawDot(memory, {plot.X(data_.points.back().atMs), plot.Y(*data_.points.back().remaining)},

@@ -5,11 +5,10 @@
 #include <string>
 
 #include "history/history_texts.h"
-#include "list/clipboard_win32.h"
-#include "list/copied_rows.h"
 #include "list/list_texts.h"
 #include "list/prize_list_columns_win32.h"
 #include "list/prize_list_marks_win32.h"
+#include "system/display_dpi_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -41,9 +40,9 @@ void InsertRow(HWND list, int at, const TextArray& row) {
 
 }  // namespace
 
-void SetUpHistoryList(HWND list) { SetUpReportList(list, kHistoryColumns); }
+void SetUpHistoryList(HWND list) { SetUpFilledReportList(list, kHistoryColumns); }
 
-void ScaleHistoryColumns(HWND list, int dpi) { ScaleReportColumns(list, kHistoryColumns, dpi); }
+void ScaleHistoryColumns(HWND list, int dpi) { ScaleFilledReportColumns(list, kHistoryColumns, dpi); }
 
 void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std::vector<TextArray>& rows) {
   int shown = ListView_GetItemCount(list);
@@ -55,6 +54,7 @@ void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std:
   for (size_t row = static_cast<size_t>(shown); row < rows.size(); ++row)
     InsertRow(list, static_cast<int>(row), rows[row]);
   if (!rows.empty()) ListView_EnsureVisible(list, static_cast<int>(rows.size()) - 1, FALSE);
+  FillLastReportColumn(list, kHistoryColumns, WindowDpi(list));
   // A new row changes the mark of none before it, but the list repaints
   // what it shows anyway.
   InvalidateRect(list, nullptr, FALSE);
@@ -62,15 +62,6 @@ void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std:
 
 LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<bool>& marked) {
   return DrawMarkedRows(notice, [&marked](size_t row) { return row < marked.size() && marked[row]; });
-}
-
-void CopySelectedHistoryRows(HWND list, const std::vector<TextArray>& rows) {
-  std::vector<TextArray> selected;
-  for (int item = ListView_GetNextItem(list, -1, LVNI_SELECTED); item >= 0;
-       item = ListView_GetNextItem(list, item, LVNI_SELECTED)) {
-    if (static_cast<size_t>(item) < rows.size()) selected.push_back(rows[static_cast<size_t>(item)]);
-  }
-  if (!selected.empty()) PutTextOnClipboard(GetAncestor(list, GA_ROOT), CopiedRowsText(selected));
 }
 
 }  // namespace parvane

@@ -2,7 +2,7 @@
 // The history window's list: one row per query that listed the prize (its
 // time, total and remaining quantity), oldest first with the newest in view,
 // the rows that differ from the row before marked as the prize list marks
-// its changes, Ctrl+C copying the selected rows as the prize list does.
+// its changes, white where no row is, its columns filling its width.
 
 #include <windows.h>
 #include <commctrl.h>
@@ -15,19 +15,20 @@ namespace parvane {
 
 inline constexpr DWORD kHistoryListStyle = WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS;
 
+// White where no row is.
 void SetUpHistoryList(HWND list);
+// The columns at their widths for dpi, the last one reaching the list's
+// right edge.
 void ScaleHistoryColumns(HWND list, int dpi);
 
 // Brings the list from the rows it shows (before) to rows: where rows only
 // added some at the end, those go in (selection and focus stay), else it is
-// filled anew; then the newest row is scrolled into view.
+// filled anew; then the newest row is scrolled into view, and the last
+// column still reaches the right edge (a scroll bar may have come).
 void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std::vector<TextArray>& rows);
 
 // The list's custom draw: the marked rows (those whose total or remaining
 // quantity differs from the row before) on light yellow.
 LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<bool>& marked);
-
-// Puts the selected rows on the clipboard, as the prize list copies.
-void CopySelectedHistoryRows(HWND list, const std::vector<TextArray>& rows);
 
 }  // namespace parvane

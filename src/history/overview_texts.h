@@ -1,8 +1,11 @@
 #pragma once
-// The texts of the prize overview, as GBK bytes: its column titles, the
+// The texts of the prize overview, as GBK bytes: its caption, column titles, the
 // run-out column's words and its summary line.
 
 namespace parvane::texts {
+
+// The overview window's caption.
+inline constexpr char kOverviewCaption[] = "\xBD\xB1\xC6\xB7\xB8\xC5\xC0\xC0";  // 奖品概览
 
 inline constexpr char kOverviewColumnName[] = "\xBD\xB1\xC6\xB7";                          // 奖品
 inline constexpr char kOverviewColumnTotal[] = "\xD7\xDC\xCA\xFD\xC1\xBF";                 // 总数量

@@ -37,11 +37,13 @@ RECT RowArea(HWND list) {
 
 }  // namespace
 
-void ShowListPopupMenu(HWND owner, POINT at, bool onRow) {
+void ShowListPopupMenu(HWND owner, POINT at, bool onRow, bool anyPrize) {
   MenuHandle popup(CreatePopupMenu());
   if (!popup) return;
   for (const MenuEntry& entry : VisibleEntriesUnder(MainWindowMenu(), kListMenuId)) {
-    const UINT state = entry.id == kPrizeHistoryMenuItemId && !onRow ? MF_GRAYED : MF_ENABLED;
+    const bool greyed =
+        (entry.id == kPrizeHistoryMenuItemId && !onRow) || (entry.id == kPrizeOverviewMenuItemId && !anyPrize);
+    const UINT state = greyed ? MF_GRAYED : MF_ENABLED;
     AppendMenuW(popup.get(), MF_STRING | state, entry.id, WideText(entry.caption).c_str());
   }
   // The choice arrives as WM_COMMAND once the menu has closed.

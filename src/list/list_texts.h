@@ -7,6 +7,8 @@ namespace parvane::texts {
 inline constexpr char kListMenu[] = "\xB2\xCB\xB5\xA5";                              // 菜单
 inline constexpr char kRefreshMenuItem[] = "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED";       // 刷新列表
 inline constexpr char kPrizeHistoryMenuItem[] = "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7";  // 奖品历史
+// 奖品概览, TAB, then its shortcut key
+inline constexpr char kPrizeOverviewMenuItem[] = "\xBD\xB1\xC6\xB7\xB8\xC5\xC0\xC0\tCtrl+O";
 
 // The prize list's accessible name, read out by screen readers.
 inline constexpr char kPrizeListName[] = "\xBD\xB1\xC6\xB7\xC1\xD0\xB1\xED";    // 奖品列表

@@ -10,6 +10,7 @@ constexpr MenuEntry kMainWindowMenu[] = {
     {kListMenuId, 0, texts::kListMenu, true},
     {kRefreshMenuItemId, kListMenuId, texts::kRefreshMenuItem, false},
     {kPrizeHistoryMenuItemId, kListMenuId, texts::kPrizeHistoryMenuItem, false},
+    {kPrizeOverviewMenuItemId, kListMenuId, texts::kPrizeOverviewMenuItem, false},
 };
 }  // namespace
 

@@ -11,6 +11,7 @@ enum MenuEntryId : int {
   kListMenuId = 1001,
   kRefreshMenuItemId = 1002,
   kPrizeHistoryMenuItemId = 1003,
+  kPrizeOverviewMenuItemId = 1004,
 };
 
 struct MenuEntry {
@@ -21,7 +22,8 @@ struct MenuEntry {
 };
 
 // ListMenu "菜单" (hidden, so there is no menu bar) and under it
-// RefreshMenuItem "刷新列表" and PrizeHistoryMenuItem "奖品历史".
+// RefreshMenuItem "刷新列表", PrizeHistoryMenuItem "奖品历史" and
+// PrizeOverviewMenuItem "奖品概览\tCtrl+O".
 std::span<const MenuEntry> MainWindowMenu();
 
 // The entries directly under parentId that are not hidden, in table order.

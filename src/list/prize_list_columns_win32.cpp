@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 #include "list/list_texts.h"
@@ -46,6 +47,29 @@ void SetUpReportList(HWND list, std::span<const ReportColumn> columns) {
 void ScaleReportColumns(HWND list, std::span<const ReportColumn> columns, int dpi) {
   int index = 0;
   for (const ReportColumn& column : columns) ListView_SetColumnWidth(list, index++, ScaledPixels(column.width, dpi));
+}
+
+void SetUpFilledReportList(HWND list, std::span<const ReportColumn> columns) {
+  SetUpReportList(list, columns);
+  ListView_SetBkColor(list, kWhite);
+}
+
+void ScaleFilledReportColumns(HWND list, std::span<const ReportColumn> columns, int dpi) {
+  ScaleReportColumns(list, columns, dpi);
+  FillLastReportColumn(list, columns, dpi);
+}
+
+void FillLastReportColumn(HWND list, std::span<const ReportColumn> columns, int dpi) {
+  if (columns.empty()) return;
+  RECT client{};
+  GetClientRect(list, &client);
+  int others = 0;
+  for (size_t column = 0; column + 1 < columns.size(); ++column) {
+    others += ListView_GetColumnWidth(list, static_cast<int>(column));
+  }
+  const int last = static_cast<int>(columns.size()) - 1;
+  const int width = std::max<int>(ScaledPixels(columns.back().width, dpi) / 2, client.right - others);
+  if (ListView_GetColumnWidth(list, last) != width) ListView_SetColumnWidth(list, last, width);
 }
 
 void SetUpPrizeList(HWND list) { SetUpReportList(list, kPrizeColumns); }

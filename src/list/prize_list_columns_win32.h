@@ -21,6 +21,15 @@ struct ReportColumn {
 void SetUpReportList(HWND list, std::span<const ReportColumn> columns);
 // The columns at their widths for a window drawn at dpi.
 void ScaleReportColumns(HWND list, std::span<const ReportColumn> columns, int dpi);
+// Widens (or narrows) the last column so that the columns end at the
+// client area's right edge; never narrower than half its width at dpi.
+void FillLastReportColumn(HWND list, std::span<const ReportColumn> columns, int dpi);
+
+// A list whose columns fill its width: set up as above but white instead of
+// black where no row is, and scaled with its last column reaching the
+// right edge.
+void SetUpFilledReportList(HWND list, std::span<const ReportColumn> columns);
+void ScaleFilledReportColumns(HWND list, std::span<const ReportColumn> columns, int dpi);
 
 // The same for the prize list's columns.
 void SetUpPrizeList(HWND list);

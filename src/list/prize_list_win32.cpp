@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -77,7 +78,12 @@ void PrizeList::ShowMenu(POINT at, int row) {
   // The menu's choice arrives once the menu has closed and takes its row
   // from here.
   historyRow_ = row >= 0 && static_cast<size_t>(row) < rows_.size() ? row : -1;
-  ShowListPopupMenu(GetParent(list_), at, historyRow_ >= 0);
+  ShowListPopupMenu(GetParent(list_), at, historyRow_ >= 0, HasListedPrize());
+}
+
+bool PrizeList::HasListedPrize() const {
+  const auto marks = marks_.marks();
+  return std::any_of(marks.begin(), marks.end(), [](const QueryMark& mark) { return mark.endRow > mark.firstRow; });
 }
 
 void PrizeList::AskForHistory(int row) {

@@ -57,6 +57,8 @@ class PrizeList {
 
   const PrizeRowStore& rows() const { return rows_; }
   const QueryMarks& marks() const { return marks_; }
+  // Whether a query of this run has listed a prize (added a row).
+  bool HasListedPrize() const;
   // The row of the last prize history command; -1 for none.
   int HistoryRow() const { return historyRow_; }
 

@@ -8,9 +8,9 @@
 namespace parvane {
 namespace {
 
-TEST(MainWindowMenu, HasHiddenListMenuWithTheRefreshEntryFirstUnderIt) {
+TEST(MainWindowMenu, HasHiddenListMenuWithRefreshHistoryAndOverviewUnderIt) {
   const auto menu = MainWindowMenu();
-  ASSERT_EQ(menu.size(), 3u);
+  ASSERT_EQ(menu.size(), 4u);
   EXPECT_EQ(menu[0].id, kListMenuId);
   EXPECT_EQ(menu[0].parentId, 0);
   EXPECT_EQ(std::string(menu[0].caption), "\xB2\xCB\xB5\xA5");  // 菜单
@@ -23,6 +23,11 @@ TEST(MainWindowMenu, HasHiddenListMenuWithTheRefreshEntryFirstUnderIt) {
   EXPECT_EQ(menu[2].parentId, kListMenuId);
   EXPECT_EQ(std::string(menu[2].caption), "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7");  // 奖品历史
   EXPECT_FALSE(menu[2].hidden);
+  EXPECT_EQ(menu[3].id, kPrizeOverviewMenuItemId);
+  EXPECT_EQ(menu[3].id, 1004);
+  EXPECT_EQ(menu[3].parentId, kListMenuId);
+  EXPECT_EQ(std::string(menu[3].caption), "\xBD\xB1\xC6\xB7\xB8\xC5\xC0\xC0\tCtrl+O");  // 奖品概览, Ctrl+O
+  EXPECT_FALSE(menu[3].hidden);
 }
 
 TEST(VisibleEntriesUnder, LeavesOutHiddenEntriesAndOtherParents) {
@@ -36,7 +41,7 @@ TEST(VisibleEntriesUnder, LeavesOutHiddenEntriesAndOtherParents) {
   EXPECT_TRUE(VisibleEntriesUnder(table, 2).empty());
   // Top-level: the hidden ListMenu is not offered.
   EXPECT_TRUE(VisibleEntriesUnder(MainWindowMenu(), 0).empty());
-  ASSERT_EQ(VisibleEntriesUnder(MainWindowMenu(), kListMenuId).size(), 2u);
+  ASSERT_EQ(VisibleEntriesUnder(MainWindowMenu(), kListMenuId).size(), 3u);
 }
 
 }  // namespace

@@ -161,14 +161,17 @@ class PopupMenuTest : public ShownMainWindowTest {
   }
 
   // The refresh entry first, then the prize history entry, greyed unless
-  // the menu is for a row.
+  // the menu is for a row, then the prize overview entry, greyed unless a
+  // query listed a prize (the list has rows: each came with a query).
   void ExpectOneMenuAtAndRefreshChosen(POINT topLeft, bool onRow) {
+    const bool anyPrize = ListView_GetItemCount(Control(kPrizeListId)) > 0;
     ASSERT_TRUE(watch_.seen) << "no popup menu went idle";
     EXPECT_EQ(watch_.opened, 1);
-    EXPECT_EQ(watch_.captions, (Strings{"\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED",     // 刷新列表
-                                        "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7"}));  // 奖品历史
-    EXPECT_EQ(watch_.ids, (std::vector<UINT>{kRefreshMenuItemId, kPrizeHistoryMenuItemId}));
-    EXPECT_EQ(watch_.greyed, (std::vector<bool>{false, !onRow}));
+    EXPECT_EQ(watch_.captions, (Strings{"\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED",             // 刷新列表
+                                        "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7",             // 奖品历史
+                                        "\xBD\xB1\xC6\xB7\xB8\xC5\xC0\xC0\tCtrl+O"}));  // 奖品概览
+    EXPECT_EQ(watch_.ids, (std::vector<UINT>{kRefreshMenuItemId, kPrizeHistoryMenuItemId, kPrizeOverviewMenuItemId}));
+    EXPECT_EQ(watch_.greyed, (std::vector<bool>{false, !onRow, !anyPrize}));
     EXPECT_EQ(watch_.place.left, topLeft.x);
     EXPECT_EQ(watch_.place.top, topLeft.y);
     EXPECT_EQ(Events(), (Strings{"PrizeQuery"}));

@@ -12,7 +12,7 @@
 
 #include "history/prize_history_window_win32.h"
 #include "list/menu_definition.h"
-#include "main_window_fixture.h"
+#include "prize_windows_fixture.h"
 
 namespace parvane::testing_app {
 namespace {
@@ -22,24 +22,7 @@ const std::string kCaptionBefore = "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7 - ";
 // 共 (N) 次查询列出
 const std::string kListedBefore = "\xB9\xB2 ";
 
-struct FoundWindows {
-  HWND owner;
-  std::vector<HWND> windows;
-};
-
-BOOL CALLBACK CollectHistoryWindow(HWND window, LPARAM context) {
-  auto& found = *reinterpret_cast<FoundWindows*>(context);
-  if (ClassNameOf(window) == "ParvanePrizeHistory" && GetWindow(window, GW_OWNER) == found.owner) {
-    found.windows.push_back(window);
-  }
-  return TRUE;
-}
-
-std::vector<HWND> HistoryWindowsOf(HWND owner) {
-  FoundWindows found{owner, {}};
-  EnumThreadWindows(GetCurrentThreadId(), CollectHistoryWindow, reinterpret_cast<LPARAM>(&found));
-  return found.windows;
-}
+std::vector<HWND> HistoryWindowsOf(HWND owner) { return OwnedWindowsOf(owner, "ParvanePrizeHistory"); }
 
 // The history list's rows without their times, which are the clock's.
 Rows QuantitiesOf(HWND history) {
@@ -48,69 +31,21 @@ Rows QuantitiesOf(HWND history) {
   return rows;
 }
 
-// Picks the popup menu's second entry once the menu loop goes idle.
-HWND g_menuOwner = nullptr;
-LRESULT CALLBACK PickSecondEntry(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && g_menuOwner && sent->hwnd == g_menuOwner && sent->message == WM_ENTERIDLE &&
-      sent->wParam == MSGF_MENU) {
-    g_menuOwner = nullptr;
-    for (const WPARAM key : {VK_DOWN, VK_DOWN, VK_RETURN}) PostMessageA(sent->hwnd, WM_KEYDOWN, key, 0);
-  }
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-void CALLBACK GiveUpOnMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
-
-class PrizeHistoryTest : public ShownMainWindowTest {
+class PrizeHistoryTest : public PrizeWindowsTest {
  protected:
   void SetUp() override {
-    ShownMainWindowTest::SetUp();
-    list_ = Control(kPrizeListId);
+    PrizeWindowsTest::SetUp();
     Query("Cup 10 5\r\nMug 5 1\r\n");
     Query("Cup 10 4\r\nMug 5 1\r\n");
   }
 
-  void Query(const std::string& lines) {
-    AppendToReportLog(lines);
-    RebuildPrizeList();
-    DrainMessages();
-  }
-
-  POINT RowCentre(int row) const {
-    RECT bounds{};
-    bounds.left = LVIR_BOUNDS;
-    SendMessageW(list_, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&bounds));
-    return {bounds.left + 40, (bounds.top + bounds.bottom) / 2};
-  }
-
-  void DoubleClick(int row) {
-    const POINT at = RowCentre(row);
-    SendMessageW(list_, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    SendMessageW(list_, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    DrainMessages();
-  }
-
-  void PressEnterOn(int row) {
-    ListView_SetItemState(list_, row, LVIS_FOCUSED | LVIS_SELECTED, LVIS_FOCUSED | LVIS_SELECTED);
-    SetFocus(list_);
-    SendMessageW(list_, WM_KEYDOWN, VK_RETURN, 0);
-    DrainMessages();
-  }
-
+  void DoubleClick(int row) { DoubleClickRow(list_, row); }
+  void PressEnterOn(int row) { PressEnterOnRow(list_, row); }
+  // The popup menu's second entry.
   void ChooseHistoryFromMenuOn(int row) {
-    g_menuOwner = hwnd_;
-    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, PickSecondEntry, nullptr, GetCurrentThreadId());
-    const UINT_PTR timer = SetTimer(nullptr, 0, 5000, GiveUpOnMenu);
-    const POINT at = RowCentre(row);
-    PostMessageA(list_, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-    SendMessageA(list_, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
-    DrainMessages();
-    KillTimer(nullptr, timer);
-    UnhookWindowsHookEx(hook);
-    g_menuOwner = nullptr;
+    const MenuVisit visit = VisitListMenu(hwnd_, list_, RowCentreIn(list_, row), {VK_DOWN, VK_DOWN, VK_RETURN});
+    ASSERT_EQ(visit.states.size(), 3u) << "the menu opened";
   }
-
-  HWND list_ = nullptr;
 };
 
 TEST_F(PrizeHistoryTest, OpensByDoubleClickEnterAndTheMenuEntryOneWindowPerPrize) {
@@ -156,20 +91,6 @@ TEST_F(PrizeHistoryTest, FollowsTheQueriesThatEndWhileItIsOpen) {
   EXPECT_NE(WindowText(summary).find(gone), std::string::npos);  // 最近一次查询中不再出现
 }
 
-// The clipboard's text (CF_TEXT).
-std::string ClipboardText() {
-  std::string text;
-  if (!OpenClipboard(nullptr)) return "(not opened)";
-  if (const HANDLE data = GetClipboardData(CF_TEXT)) {
-    if (const auto* at = static_cast<const char*>(GlobalLock(data))) {
-      text = at;
-      GlobalUnlock(data);
-    }
-  }
-  CloseClipboard();
-  return text;
-}
-
 TEST_F(PrizeHistoryTest, TabGoesBetweenItsListAndItsChartAndCtrlCCopiesTheSelectedRows) {
   DoubleClick(0);
   const std::vector<HWND> open = HistoryWindowsOf(hwnd_);
@@ -184,13 +105,7 @@ TEST_F(PrizeHistoryTest, TabGoesBetweenItsListAndItsChartAndCtrlCCopiesTheSelect
 
   ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
   ListView_SetItemState(list, 1, LVIS_SELECTED, LVIS_SELECTED);
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  keys[VK_CONTROL] = 0x80;
-  SetKeyboardState(keys);
-  SendMessageW(list, WM_KEYDOWN, 'C', 0);
-  keys[VK_CONTROL] = 0;
-  SetKeyboardState(keys);
+  SendWithCtrl(list, 'C');
   const Rows shown = ListRows(list);
   EXPECT_EQ(ClipboardText(), shown[1][0] + "\t10\t4");
 
@@ -217,33 +132,13 @@ TEST_F(PrizeHistoryTest, LaysItselfOutBesideTheMainWindowAt96And144Dpi) {
   DoubleClick(0);
   const std::vector<HWND> open = HistoryWindowsOf(hwnd_);
   ASSERT_EQ(open.size(), 1u);
-  const HWND history = open[0];
-  RECT main{}, place{}, client{};
-  GetWindowRect(hwnd_, &main);
-  GetWindowRect(history, &place);
-  GetClientRect(history, &client);
-  EXPECT_EQ(client.right, PrizeHistoryWindow::kClientWidth);
-  EXPECT_EQ(client.bottom, PrizeHistoryWindow::kClientHeight);
-  EXPECT_EQ(place.top, main.top);
-  EXPECT_GE(place.left, 0);
-  EXPECT_LE(place.right, GetSystemMetrics(SM_CXSCREEN));
-  const struct {
-    int id;
-    ControlPlace at96;
-  } controls[] = {{kHistorySummaryId, {8, 8, 424, 40}},
-                  {kHistoryChartId, {8, 56, 424, 170}},
-                  {kHistoryListId, {8, 234, 424, 178}}};
-  for (const auto& control : controls) EXPECT_EQ(PlaceInParent(GetDlgItem(history, control.id)), control.at96);
-
-  RECT suggested{place.left, place.top, place.left + (place.right - place.left) * 3 / 2,
-                 place.top + (place.bottom - place.top) * 3 / 2};
-  SendMessageW(history, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-  for (const auto& control : controls) {
-    const ControlPlace seen = PlaceInParent(GetDlgItem(history, control.id));
-    EXPECT_EQ(seen, (ControlPlace{control.at96.left * 3 / 2, control.at96.top * 3 / 2, control.at96.width * 3 / 2,
-                                  control.at96.height * 3 / 2}));
-  }
-  EXPECT_EQ(SendMessageW(GetDlgItem(history, kHistoryListId), LVM_GETCOLUMNWIDTH, 0, 0), 192);
+  const HWND list = GetDlgItem(open[0], kHistoryListId);
+  ExpectLaidOutAt96And144Dpi(hwnd_, open[0], {PrizeHistoryWindow::kClientWidth, PrizeHistoryWindow::kClientHeight},
+                             {{kHistorySummaryId, {8, 8, 424, 40}},
+                              {kHistoryChartId, {8, 56, 424, 170}},
+                              {kHistoryListId, {8, 234, 424, 178}}},
+                             list);
+  EXPECT_EQ(ListView_GetColumnWidth(list, 0), 192);
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// PrizeOverviewWindow: every prize the run's queries listed, in a prize
+// window (history/prize_window_frame_win32.h): a summary line above a list
+// with one row per prize, in the default order or sorted by a header's
+// column. It follows every query that ends while it is open (Update),
+// keeping the chosen sort and the selection and focus on the same prizes.
+// Double-click or Enter on a row opens that prize's history; Ctrl+C copies
+// the selected rows.
+
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "history/prize_courses.h"
+#include "history/prize_overview.h"
+#include "history/prize_window_frame_win32.h"
+#include "list/prize_list_win32.h"
+#include "text/values.h"
+
+namespace parvane {
+
+// Child window identifiers of its controls.
+enum PrizeOverviewControl : int {
+  kOverviewSummaryId = 301,
+  kOverviewListId,
+};
+
+class PrizeOverviewWindow final : public PrizeWindowFrame {
+ public:
+  // At 96 DPI.
+  static constexpr int kClientWidth = 640;
+  static constexpr int kClientHeight = 400;
+
+  // Opens the overview of the prizes in courses (kept up to date with
+  // source by the caller) beside owner and fully on its screen. openHistory
+  // opens a prize's history; onGone runs when the window is destroyed.
+  // nullptr when the window cannot be made.
+  static PrizeOverviewWindow* Open(HWND owner, const PrizeList& source, const PrizeCourses& courses,
+                                   std::function<void(const PrizeKey&)> openHistory,
+                                   std::function<void(PrizeWindowFrame*)> onGone);
+
+  // Reads the rows again from the courses: a query has ended.
+  void Update() override;
+
+ private:
+  PrizeOverviewWindow(const PrizeList& source, const PrizeCourses& courses,
+                      std::function<void(const PrizeKey&)> openHistory, std::function<void(PrizeWindowFrame*)> onGone);
+  ~PrizeOverviewWindow() override = default;
+
+  LRESULT OnListNotify(const NMHDR& header) override;
+  void OnListKey(WORD key) override;
+  void OnColumnClick(int column);
+
+  // Shows rows in place of rows_, the selection and focus kept on their prizes.
+  void Show(std::vector<OverviewRow> rows);
+  void OpenHistoryOf(int item);
+
+  const PrizeList& source_;
+  const PrizeCourses& courses_;
+  std::function<void(const PrizeKey&)> openHistory_;
+  std::vector<OverviewRow> rows_;  // what the list shows, in its order
+  std::vector<TextArray> texts_;   // their cells' texts
+  std::optional<OverviewSort> sort_;
+};
+
+}  // namespace parvane

@@ -1,0 +1,158 @@
+// PrizeWindowFrame: creation, placement, layout and the messages every
+// prize window handles alike.
+#include "history/prize_window_frame_win32.h"
+
+#include <commctrl.h>
+
+#include <utility>
+
+#include "system/display_dpi_win32.h"
+#include "system/display_scale.h"
+#include "system/gui_font_win32.h"
+#include "system/window_placement_win32.h"
+#include "text/platform_text_win32.h"
+
+namespace parvane {
+
+namespace {
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;  // fixed frame, as the main window's
+// The gap between the main window and a prize window, at 96 DPI.
+constexpr int kGap = 8;
+
+// The outer size of a window whose client area is the 96-DPI size at dpi.
+SIZE OuterSize(SIZE client, int dpi) {
+  RECT outer{0, 0, ScaledPixels(client.cx, dpi), ScaledPixels(client.cy, dpi)};
+  AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+}  // namespace
+
+PrizeWindowFrame::PrizeWindowFrame(const PrizeWindowShape& shape, std::function<void(PrizeWindowFrame*)> onGone)
+    : shape_(shape), onGone_(std::move(onGone)) {}
+
+bool PrizeWindowFrame::Open(PrizeWindowFrame* window, HWND owner, Text caption) {
+  if (!RegisterWindowClassOnce(window->shape_.windowClass, WindowProcedureOf<PrizeWindowFrame>, 0,
+                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1))) {
+    delete window;
+    return false;
+  }
+  window->caption_ = std::move(caption);
+  window->dpi_ = WindowDpi(owner);
+  const SIZE size = OuterSize(window->shape_.client, window->dpi_);
+  const HWND hwnd =
+      CreateWindowExW(0, window->shape_.windowClass, WideText(window->caption_).c_str(), kWindowStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), window);
+  if (!hwnd) {
+    // No window took the object over (its WM_NCDESTROY, if any, left it alone).
+    delete window;
+    return false;
+  }
+  window->ownsItself_ = true;
+  PlaceBesideOwner(hwnd, owner, ScaledPixels(kGap, window->dpi_));
+  ShowWindow(hwnd, SW_SHOW);
+  // What a screen reader says first: the summary, once the window is shown.
+  RaiseLiveRegionChanged(window->summary_);
+  return true;
+}
+
+void PrizeWindowFrame::OnWindowGone() {
+  if (ownsItself_) delete this;
+}
+
+LRESULT PrizeWindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate() ? 0 : -1;
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+    case WM_DPICHANGED:  // the same DPI across and down
+      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_ACTIVATE:
+      focus_.OnActivate(hwnd_, LOWORD(wParam));
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    case WM_SETFOCUS:
+      focus_.OnWindowFocused(hwnd_);
+      return 0;
+    default:
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+}
+
+bool PrizeWindowFrame::OnCreate() {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  dpi_ = WindowDpi(hwnd_);
+  // The list first: it is the first tab stop, and has the focus when the
+  // window shows.
+  list_ = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | shape_.listStyle, 0, 0, 0, 0, hwnd_,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(shape_.listId)), instance, nullptr);
+  if (!list_ || !CreateParts()) return false;
+  summary_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, hwnd_,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(shape_.summaryId)), instance, nullptr);
+  if (!summary_) return false;
+  shape_.setUpList(list_);
+  annotations_.SetName(list_, caption_);
+  annotations_.SetPoliteLiveRegion(summary_);
+  LayOut();
+  Update();
+  return true;
+}
+
+void PrizeWindowFrame::OnDestroy() {
+  annotations_.Clear();
+  if (onGone_) onGone_(this);
+}
+
+HFONT PrizeWindowFrame::font() const { return static_cast<HFONT>(GuiFontOrStock(guiFont_)); }
+
+void PrizeWindowFrame::LayOut() {
+  FontHandle guiFont = DefaultGuiFontAt(dpi_);
+  const HGDIOBJ gui = GuiFontOrStock(guiFont);
+  for (const HWND control : {summary_, list_}) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(gui), FALSE);
+  }
+  guiFont_ = std::move(guiFont);
+  PlaceScaled(summary_, shape_.summaryPlace, dpi_);
+  PlaceScaled(list_, shape_.listPlace, dpi_);
+  shape_.scaleColumns(list_, dpi_);
+  LayOutParts(font());
+}
+
+bool PrizeWindowFrame::ShowSummary(Text summary) {
+  if (summary == summaryText_) return false;
+  summaryText_ = std::move(summary);
+  SetWindowTextW(summary_, WideText(summaryText_).c_str());
+  RaiseLiveRegionChanged(summary_);
+  return true;
+}
+
+LRESULT PrizeWindowFrame::OnNotify(const NMHDR& header) {
+  if (header.hwndFrom != list_) return 0;
+  if (header.code == static_cast<UINT>(LVN_KEYDOWN)) {
+    const WORD key = reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey;
+    if (key == VK_ESCAPE) {
+      PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+    } else if (key == VK_TAB) {
+      if (const HWND next = NextTabStop(hwnd_, list_, GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
+    } else {
+      OnListKey(key);
+    }
+    return 0;
+  }
+  return OnListNotify(header);
+}
+
+void PrizeWindowFrame::OnDpiChanged(int dpi, const RECT& suggested) {
+  dpi_ = dpi;
+  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  LayOut();
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+}  // namespace parvane

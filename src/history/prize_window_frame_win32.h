@@ -1,0 +1,99 @@
+#pragma once
+// PrizeWindowFrame: what the program's prize windows (a prize's history,
+// the prize overview) have in common. A top-level window owned by the main
+// window and placed beside it, fully on its screen; a summary line (a polite
+// live region) and a list, with any parts of the kind's own between them.
+// Not modal; Esc in the list, its close button or its owner's end close it;
+// Tab and Shift+Tab move between its parts. Every figure of its layout is
+// given for 96 DPI and drawn at the window's DPI, again when it moves to a
+// screen of another scale. The object lives as long as its window.
+
+#include <windows.h>
+
+#include <functional>
+
+#include "system/accessibility_win32.h"
+#include "system/gdi_handles_win32.h"
+#include "system/keyboard_focus_win32.h"
+#include "system/window_procedure_win32.h"
+#include "text/values.h"
+
+namespace parvane {
+
+// How a kind of prize window looks. Sizes and places are at 96 DPI.
+struct PrizeWindowShape {
+  const wchar_t* windowClass;
+  SIZE client;
+  RECT summaryPlace;
+  RECT listPlace;
+  int summaryId;
+  int listId;
+  DWORD listStyle;
+  void (*setUpList)(HWND list);
+  void (*scaleColumns)(HWND list, int dpi);
+};
+
+class PrizeWindowFrame {
+ public:
+  PrizeWindowFrame(const PrizeWindowFrame&) = delete;
+  PrizeWindowFrame& operator=(const PrizeWindowFrame&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  // Reads what the window shows again: a query has ended.
+  virtual void Update() = 0;
+
+ protected:
+  // onGone runs when the window is destroyed.
+  PrizeWindowFrame(const PrizeWindowShape& shape, std::function<void(PrizeWindowFrame*)> onGone);
+  virtual ~PrizeWindowFrame() = default;
+
+  // Makes the window of window (a new object), captioned caption, places it
+  // beside owner and shows it. False when it cannot be made; the object is
+  // then deleted.
+  static bool Open(PrizeWindowFrame* window, HWND owner, Text caption);
+
+  // The kind's own parts, made after the list and before the summary (the
+  // order of the tab stops); false when one cannot be made.
+  virtual bool CreateParts() { return true; }
+  // Lays out the kind's own parts at dpi(), drawn with font.
+  virtual void LayOutParts(HFONT /*font*/) {}
+  // The list's notices, and the keys pressed in it but Esc and Tab.
+  virtual LRESULT OnListNotify(const NMHDR& header) = 0;
+  virtual void OnListKey(WORD /*key*/) {}
+
+  // Shows summary as the summary line and tells screen readers; false where
+  // it did not change.
+  bool ShowSummary(Text summary);
+
+  int dpi() const { return dpi_; }
+  HFONT font() const;
+  HWND list() const { return list_; }
+  ControlAnnotations& annotations() { return annotations_; }
+
+ private:
+  friend LRESULT CALLBACK WindowProcedureOf<PrizeWindowFrame>(HWND, UINT, WPARAM, LPARAM);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // After WM_NCDESTROY: a window that was made deletes its object.
+  void OnWindowGone();
+
+  bool OnCreate();
+  void OnDestroy();
+  LRESULT OnNotify(const NMHDR& header);
+  void OnDpiChanged(int dpi, const RECT& suggested);
+  void LayOut();
+
+  const PrizeWindowShape& shape_;
+  std::function<void(PrizeWindowFrame*)> onGone_;
+  Text caption_;
+  bool ownsItself_ = false;  // set once creation succeeded: WM_NCDESTROY then deletes the object
+  HWND hwnd_ = nullptr;
+  HWND summary_ = nullptr;
+  HWND list_ = nullptr;
+  int dpi_ = 96;
+  FontHandle guiFont_;
+  Text summaryText_;
+  ControlAnnotations annotations_;
+  KeyboardFocus focus_;
+};
+
+}  // namespace parvane
