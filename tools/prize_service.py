@@ -19,6 +19,10 @@ Options:
                                 remaining and 帆布袋's total), 电影票 gone and
                                 a new prize 游戏手柄 in its place
                      varied     varied_reply_text()
+                     paces      paces_reply_text(): prizes falling at
+                                different paces, one steady, one selling
+                                out and one that the third and later
+                                replies no longer list
                      nomarkers | empty | error
   --record FILE    append every request's raw bytes (request line and headers)
                    to FILE, each request followed by a line "----"
@@ -57,7 +61,19 @@ CHANGED_PRIZES = [
     ("1682", [("游戏手柄", 40, 40)]),
 ]
 
-MODES = ["normal", "steady", "changed", "varied", "nomarkers", "empty", "error"]
+# (prize name, total, remaining at the first query, fewer per query) of the
+# "paces" mode; 帆布袋 is listed by the first two replies only.
+PACES = [
+    ("智能手表", 50, 40, 1),
+    ("蓝牙耳机", 200, 148, 2),
+    ("保温杯", 500, 412, 0),
+    ("帆布袋", 800, 655, 5),
+    ("充电宝", 120, 12, 3),
+    ("电影票", 300, 2, 1),
+]
+PACES_GONE_AFTER = {"帆布袋": 2}
+
+MODES = ["normal", "steady", "changed", "varied", "paces", "nomarkers", "empty", "error"]
 MODE_PATH = "/stand-in/mode/"
 
 
@@ -89,6 +105,14 @@ def reply_text(query_number, prizes_of_components=PRIZES):
             )
         components.append('{"component_id": "%s","award_list": [%s]}' % (component_id, ",".join(items)))
     return 'callback({"code": "0","msg": "ok","data": [%s]});' % ",".join(components)
+
+
+def paces_reply_text(query_number):
+    prizes = [(name, total, max(0, start - fewer * query_number))
+              for name, total, start, fewer in PACES
+              if query_number < PACES_GONE_AFTER.get(name, query_number + 1)]
+    # reply_text lowers each remaining by its query number; these are final.
+    return reply_text(0, [("1690", prizes)])
 
 
 def varied_reply_text():
@@ -144,6 +168,9 @@ def make_handler(options, state):
                 self.answer(500, "<html><body>服务器错误</body></html>".encode("gbk"), "text/html; charset=GBK")
             elif mode == "varied":
                 self.answer(200, varied_reply_text().encode("gbk"), "text/javascript; charset=GBK")
+            elif mode == "paces":
+                body = paces_reply_text(state.next_query()).encode("gbk")
+                self.answer(200, body, "text/javascript; charset=GBK")
             elif mode in ("steady", "changed"):
                 body = reply_text(0, PRIZES if mode == "steady" else CHANGED_PRIZES).encode("gbk")
                 self.answer(200, body, "text/javascript; charset=GBK")

@@ -228,22 +228,33 @@ def refresh():
     return s
 
 
-def history_state():
-    """The prize history window the main window owns, as the probe reads it:
-    found, caption, summary and rows (time, total, remaining), decoded."""
+def prize_window_state(command):
+    """A prize window the main window owns, as the probe reads it (command
+    history-state or overview-state): found, caption, summary and rows,
+    decoded."""
     with tempfile.TemporaryFile(dir=WORK) as out:
-        subprocess.run([WINE_RUN, PROBE, "history-state"], env=ENV, stdin=subprocess.DEVNULL, stdout=out,
+        subprocess.run([WINE_RUN, PROBE, command], env=ENV, stdin=subprocess.DEVNULL, stdout=out,
                        stderr=subprocess.STDOUT, timeout=scaled(120))
         out.seek(0)
         lines = [line for line in out.read().decode("utf-8", "replace").splitlines() if line.startswith("{")]
     if not lines:
-        raise AssertionError("probe history-state gave no report")
+        raise AssertionError("probe %s gave no report" % command)
     data = json.loads(lines[-1])
     gbk = lambda text: bytes.fromhex(text).decode("gbk", "replace")
     data["caption"] = gbk(data.get("caption", ""))
     data["summary"] = gbk(data.get("summary", ""))
     data["rows"] = [tuple(gbk(cell) for cell in row) for row in data.get("rows", [])]
     return data
+
+
+def history_state():
+    """The prize history window: rows of (time, total, remaining)."""
+    return prize_window_state("history-state")
+
+
+def overview_state():
+    """The prize overview: rows of (name, total, remaining, pace, run-out)."""
+    return prize_window_state("overview-state")
 
 
 def wait_for_rows(count, bound=30):

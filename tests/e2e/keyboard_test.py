@@ -6,22 +6,28 @@ row, Down and Enter choosing its refresh command, and the live-region event
 a screen reader gets from the query status after F5 (an out-of-context
 WinEvent hook in another process: the probe). And a prize's history window,
 opened from the list after four queries, following a fifth and closed by
-Esc."""
+Esc; and the prize overview, opened by Ctrl+O after four queries in which
+prizes fall at different paces, one stays, one sells out and one drops out
+of the reply, following a fifth and closed by Esc."""
 import json
 import os
 import re
 import subprocess
 import tempfile
+import time
 import unittest
 
 import e2e_harness
 from e2e_harness import (FIRST_BATCH, WAITING, Program, StandIn, batch, clock_now, clock_within, history_state,
-                         poll, prizes, refresh, scaled, seconds_of_day, state, wait_for_rows, wait_shown, xdotool)
+                         overview_state, poll, prizes, refresh, scaled, seconds_of_day, state, wait_for_rows,
+                         wait_shown, xdotool)
 
 # Control ids (src/app/main_window_win32.h).
 PRIZE_LIST_ID = 101
 SITE_ADDRESS_BOX_ID = 103
 QUERY_STATUS_ID = 108
+# The overview's list (src/history/prize_overview_window_win32.h).
+OVERVIEW_LIST_ID = 302
 OBJID_CLIENT = -4
 CHILDID_SELF = 0
 
@@ -173,6 +179,83 @@ class KeyboardTest(unittest.TestCase):
         e2e_harness.probe("history-escape")
         poll(lambda: not history_state()["found"], 30, what="the history window to close")
         self.assertEqual(state().count, 40)
+        self.assertEqual(self.program.close_and_wait(30), 0)
+
+
+class PrizeOverviewTest(unittest.TestCase):
+    """The stand-in's "paces" replies (tools/prize_service.py): per query,
+    充电宝 3 fewer, 蓝牙耳机 2, 智能手表 1, 保温杯 none; 电影票 from 2 to 0;
+    帆布袋 listed by the first two replies only."""
+
+    def setUp(self):
+        self.service = StandIn("--mode", "paces")
+        self.started = clock_now()
+        self.program = Program()
+
+    def tearDown(self):
+        self.program.kill()
+        self.service.stop()
+
+    def overview_with(self, condition, what):
+        return poll(lambda: (lambda o: o if o["found"] and o["complete"] and condition(o) else None)(
+            overview_state()), 30, what=what)
+
+    def test_the_overview_ranks_the_prizes_by_their_run_out_and_follows_the_next_query(self):
+        wait_shown()
+        wait_for_rows(6)
+        # When each query ended; a second apart at least, so that the
+        # first and the newest are far enough apart for a pace.
+        ends = [(self.started, clock_now())]
+        for _ in range(3):
+            time.sleep(1.2)
+            before = clock_now()
+            refresh()
+            ends.append((before, clock_now()))
+        wait_for_rows(6 + 6 + 5 + 5)
+        poll(lambda: state().focus == PRIZE_LIST_ID or None, 15, what="the focus on the list")
+        xdotool("key", "ctrl+o")
+        o = self.overview_with(lambda o: len(o["rows"]) == 6, "the overview with six prizes")
+        self.assertEqual(o["caption"], "奖品概览")
+        self.assertEqual(o["focus"], OVERVIEW_LIST_ID)
+        # Soonest run-out first, then unchanged, sold out and no longer listed.
+        self.assertEqual([row[:3] for row in o["rows"]],
+                         [("充电宝", "120", "3"), ("智能手表", "50", "37"), ("蓝牙耳机", "200", "142"),
+                          ("保温杯", "500", "412"), ("电影票", "300", "0"), ("帆布袋", "800", "650")])
+        self.assertEqual([row[3:] for row in o["rows"][3:]], [("", "未变化"), ("", "已抽完"), ("", "不再出现")])
+
+        # The paces: 9, 3 and 6 fewer over the same span from the first
+        # query to the fourth, whose ends lie within the clocks taken.
+        day = 86400
+        longest = (seconds_of_day(ends[3][1]) - seconds_of_day(ends[0][0]) + 1) % day
+        shortest = max(1, (seconds_of_day(ends[3][0]) - seconds_of_day(ends[0][1]) - 1) % day)
+        paces = [float(row[3]) for row in o["rows"][:3]]
+        for pace, fewer in zip(paces, (9, 3, 6)):
+            self.assertGreaterEqual(pace, fewer * 60 / longest * 0.95, o["rows"])
+            self.assertLessEqual(pace, fewer * 60 / shortest * 1.05, o["rows"])
+        self.assertAlmostEqual(paces[0] / paces[1], 3, delta=0.1)
+        self.assertAlmostEqual(paces[2] / paces[1], 2, delta=0.1)
+        # Each runs out when its rest is gone at its pace after the fourth query.
+        for row, pace in zip(o["rows"][:3], paces):
+            runs_out = re.fullmatch(r"(\d\d):(\d\d)", row[4])
+            self.assertIsNotNone(runs_out, row)
+            expected = seconds_of_day(ends[3][1]) + int(row[2]) * 60 / pace
+            shown = int(runs_out.group(1)) * 3600 + int(runs_out.group(2)) * 60
+            self.assertLessEqual(abs((shown - expected + day / 2) % day - day / 2), 120, row)
+        self.assertEqual(o["summary"], "6 项奖品，3 项在减少，最快抽完：充电宝 约 " + o["rows"][0][4])
+
+        # A fifth query while it is open: 充电宝 sells out and moves down,
+        # before 电影票 as the reply lists it.
+        refresh()
+        o = self.overview_with(lambda o: o["rows"] and o["rows"][0][0] == "智能手表", "the overview after a fifth query")
+        self.assertEqual([row[:3] for row in o["rows"]],
+                         [("智能手表", "50", "36"), ("蓝牙耳机", "200", "140"), ("保温杯", "500", "412"),
+                          ("充电宝", "120", "0"), ("电影票", "300", "0"), ("帆布袋", "800", "650")])
+        self.assertEqual(o["rows"][3][3:], ("", "已抽完"))
+        self.assertEqual(o["summary"], "6 项奖品，2 项在减少，最快抽完：智能手表 约 " + o["rows"][0][4])
+        self.assertTrue(o["foreground"], o)
+        xdotool("key", "Escape")
+        poll(lambda: not overview_state()["found"], 30, what="the overview to close")
+        self.assertEqual(state().count, 6 + 6 + 5 + 5 + 5)
         self.assertEqual(self.program.close_and_wait(30), 0)
 
 

@@ -46,6 +46,9 @@
 //   probe history-state    the prize history window the main window owns:
 //                          its place, caption, summary, focus and rows
 //   probe history-escape   presses Esc in the history window's list
+//   probe overview-state   the prize overview the main window owns: its
+//                          place, caption, summary, focus and rows (every
+//                          column but the trend)
 //
 // Every text is read through the wide entry points, as UTF-16, whatever the
 // code page the probe runs under, and turned into GBK (code page 936) here;
@@ -75,6 +78,7 @@
 
 #include "app/main_window_win32.h"
 #include "history/prize_history_window_win32.h"
+#include "history/prize_overview_window_win32.h"
 #include "list/menu_definition.h"
 
 namespace {
@@ -474,15 +478,15 @@ std::string ListMeasuresJson(HWND list, HANDLE process, DWORD_PTR count) {
   return json + ",\"row_height\":" + std::to_string(rowHeight) + ListScrollJson(list, process, count);
 }
 
-// ,"rows":[...] of a list's rows, each its three cells as hex of GBK;
-// readAll turns false where a cell could not be read.
-std::string RowsJson(HWND list, HANDLE process, DWORD_PTR count, bool& readAll) {
+// ,"rows":[...] of a list's rows, each its first `columns` cells as hex of
+// GBK; readAll turns false where a cell could not be read.
+std::string RowsJson(HWND list, HANDLE process, DWORD_PTR count, bool& readAll, int columns = kColumns) {
   std::string json = ",\"rows\":[";
   if (process && count > 0) {
     RemoteBlock block(process, kRemoteBytes);
     for (DWORD_PTR row = 0; row < count && block.at(); ++row) {
       json += row ? ",[" : "[";
-      for (int column = 0; column < kColumns; ++column) {
+      for (int column = 0; column < columns; ++column) {
         std::string cell;
         if (!ReadCell(list, process, block, static_cast<int>(row), column, cell)) readAll = false;
         json += (column ? ",\"" : "\"") + Hex(cell) + "\"";
@@ -570,41 +574,56 @@ std::string Report(HWND window, const char* extra) {
   return json + extra + "}";
 }
 
-// ---- a prize's history window
+// ---- the prize windows: a prize's history, the prize overview
 
-// The history window the main window owns; the first found when several are.
-HWND HistoryWindow(HWND window) {
-  for (HWND top = FindWindowA("ParvanePrizeHistory", nullptr); top;
-       top = FindWindowExA(nullptr, top, "ParvanePrizeHistory", nullptr)) {
+// What tells a prize window of one kind: its class, its controls' ids and
+// how many text columns its list has.
+struct PrizeWindowKind {
+  const char* windowClass;
+  int summaryId;
+  int listId;
+  int columns;
+};
+constexpr PrizeWindowKind kHistoryKind = {"ParvanePrizeHistory", parvane::kHistorySummaryId,
+                                          parvane::kHistoryListId, 3};
+// The overview's columns but the trend, which has no text.
+constexpr PrizeWindowKind kOverviewKind = {"ParvanePrizeOverview", parvane::kOverviewSummaryId,
+                                           parvane::kOverviewListId, 5};
+
+// The window of that kind the main window owns; the first found when
+// several are.
+HWND PrizeWindow(HWND window, const PrizeWindowKind& kind) {
+  for (HWND top = FindWindowA(kind.windowClass, nullptr); top;
+       top = FindWindowExA(nullptr, top, kind.windowClass, nullptr)) {
     if (GetWindow(top, GW_OWNER) == window) return top;
   }
   return nullptr;
 }
 
-// The history window: found, shown, its place, caption, summary, the focus
-// and its list's rows (time, total, remaining), texts as hex of GBK.
-std::string HistoryReport(HWND window) {
-  const HWND history = window ? HistoryWindow(window) : nullptr;
-  if (!history) return "{\"found\":false}";
+// The prize window: found, shown, its place, caption, summary, the focus
+// and its list's rows, texts as hex of GBK.
+std::string PrizeWindowReport(HWND window, const PrizeWindowKind& kind) {
+  const HWND shown = window ? PrizeWindow(window, kind) : nullptr;
+  if (!shown) return "{\"found\":false}";
   DWORD pid = 0;
-  const DWORD thread = GetWindowThreadProcessId(history, &pid);
+  const DWORD thread = GetWindowThreadProcessId(shown, &pid);
   RECT place{};
-  GetWindowRect(history, &place);
-  const Nudger nudger(history);
+  GetWindowRect(shown, &place);
+  const Nudger nudger(shown);
   bool readAll = true;
   std::string json = "{\"found\":true,\"visible\":";
-  json += IsWindowVisible(history) ? "true" : "false";
+  json += IsWindowVisible(shown) ? "true" : "false";
   json += ",\"window\":" + RectJson(place);
   json += ",\"foreground\":";
-  json += GetForegroundWindow() == history ? "true" : "false";
-  json += ",\"focus\":" + std::to_string(FocusedControlId(history, thread));
-  json += ",\"caption\":\"" + Hex(ReadWindowText(history, readAll)) + "\"";
-  json += ",\"summary\":\"" + Hex(ReadWindowText(GetDlgItem(history, parvane::kHistorySummaryId), readAll)) + "\"";
-  const HWND list = GetDlgItem(history, parvane::kHistoryListId);
+  json += GetForegroundWindow() == shown ? "true" : "false";
+  json += ",\"focus\":" + std::to_string(FocusedControlId(shown, thread));
+  json += ",\"caption\":\"" + Hex(ReadWindowText(shown, readAll)) + "\"";
+  json += ",\"summary\":\"" + Hex(ReadWindowText(GetDlgItem(shown, kind.summaryId), readAll)) + "\"";
+  const HWND list = GetDlgItem(shown, kind.listId);
   DWORD_PTR count = 0;
   readAll = readAll && SendMessageTimeoutA(list, LVM_GETITEMCOUNT, 0, 0, SMTO_BLOCK, kMessageBoundMs, &count) != 0;
   Handle process(OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
-  json += RowsJson(list, process.get(), count, readAll);
+  json += RowsJson(list, process.get(), count, readAll, kind.columns);
   json += ",\"complete\":";
   json += readAll ? "true" : "false";
   return json + "}";
@@ -751,12 +770,12 @@ int main(int argc, char** argv) {
     std::printf("{\"clicked\":%s}\n", clicked ? "true" : "false");
     return clicked ? 0 : 3;
   }
-  if (command == "history-state") {
-    std::printf("%s\n", HistoryReport(window).c_str());
+  if (command == "history-state" || command == "overview-state") {
+    std::printf("%s\n", PrizeWindowReport(window, command == "history-state" ? kHistoryKind : kOverviewKind).c_str());
     return 0;
   }
   if (command == "history-escape") {
-    const HWND history = window ? HistoryWindow(window) : nullptr;
+    const HWND history = window ? PrizeWindow(window, kHistoryKind) : nullptr;
     const bool posted = history && PostMessageA(GetDlgItem(history, parvane::kHistoryListId), WM_KEYDOWN, VK_ESCAPE, 0);
     std::printf("{\"posted\":%s}\n", posted ? "true" : "false");
     return posted ? 0 : 3;
@@ -772,6 +791,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: probe [state | refresh [ms] | close | box [press] | live-regions READY MS COUNT | "
-               "pixels X Y... | start TEMP EXE | history ROW | history-state | history-escape]\n");
+               "pixels X Y... | start TEMP EXE | history ROW | history-state | history-escape | overview-state]\n");
   return 2;
 }
