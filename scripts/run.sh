@@ -31,7 +31,9 @@
 # times more and opens the history of the newest query's first prize: a
 # screenshot of both windows goes to build/<preset>/parvane-run-history.png
 # and docs/prize-history.png (docs/prize-history-<percent>.png at another
-# scale).
+# scale). It then closes the history and opens the prize overview: a
+# screenshot of it goes to build/<preset>/parvane-run-overview.png
+# and docs/prize-overview.png (likewise at another scale).
 #
 # PARVANE_RUN_DOCS_DIR=DIR copies the screenshots there instead of docs/, and
 # PARVANE_WINEPREFIX=DIR runs the program in another Wine prefix (the test of
@@ -194,6 +196,15 @@ echo "run: the window shows $rows rows at $dpi DPI; screenshot saved to $shot (a
 # stand-in lowers every remaining quantity at each), then the history of the
 # newest query's first prize, and a screenshot of both windows.
 if [ -z "$changes" ]; then
+  # The screen area of the windows of two probe reports (or of one, named
+  # twice), as -crop takes it.
+  geometry_of_both() {
+    python3 -c '
+import json, sys
+a, b = json.load(open(sys.argv[1]))["window"], json.load(open(sys.argv[2]))["window"]
+l, t, r, bottom = min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])
+print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$1" "$2"
+  }
   for _ in 1 2 3; do probe refresh >/dev/null || true; done
   probe history "$((rows * 3))" >/dev/null || true
   history_shown() {
@@ -206,17 +217,37 @@ if [ -z "$changes" ]; then
     exit 1
   fi
   probe state >"$work/state.json" || true
-  both=$(python3 -c '
-import json, sys
-a, b = json.load(open(sys.argv[1]))["window"], json.load(open(sys.argv[2]))["window"]
-l, t, r, bottom = min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])
-print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$work/state.json" "$work/history.json")
+  both=$(geometry_of_both "$work/state.json" "$work/history.json")
   history_shot=${shot%.png}-history.png
   history_docs_shot=$docs/prize-history${percent:+-$percent}.png
   import -window root "$work/screen.png"
   convert "$work/screen.png" -crop "$both" +repage "$history_shot"
   cp "$history_shot" "$history_docs_shot"
   echo "run: a prize's history shows its 4 queries beside the window; screenshot saved to $history_shot (and $history_docs_shot)"
+
+  # The prize overview in the history's place: every prize of the run.
+  probe history-escape >/dev/null || true
+  probe overview >/dev/null || true
+  overview_shown() {
+    probe overview-state >"$work/overview.json" || return 1
+    python3 -c 'import json, sys; o = json.load(open(sys.argv[1])); sys.exit(0 if o.get("found") and o.get("complete") and len(o["rows"]) == int(sys.argv[2]) else 1)' \
+      "$work/overview.json" "$rows"
+  }
+  if ! wait_for 60 overview_shown; then
+    echo "run: the prize overview did not show the $rows prizes in time" >&2
+    exit 1
+  fi
+  # Its list and sparklines painted.
+  sleep 1
+  # The overview alone: where the screen has no room beside the main window
+  # for it, it lies over that window.
+  geometry=$(geometry_of_both "$work/overview.json" "$work/overview.json")
+  overview_shot=${shot%.png}-overview.png
+  overview_docs_shot=$docs/prize-overview${percent:+-$percent}.png
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "$geometry" +repage "$overview_shot"
+  cp "$overview_shot" "$overview_docs_shot"
+  echo "run: the prize overview ranks the $rows prizes; screenshot saved to $overview_shot (and $overview_docs_shot)"
 fi
 
 # End the program: close its window, and by its PID if it does not go.

@@ -60,8 +60,10 @@ class MainJobWithoutDisplay(unittest.TestCase):
 
     def run_once(self, which):
         shot = os.path.join(self.env["PARVANE_RUN_DOCS_DIR"], "main-window.png")
-        if os.path.exists(shot):
-            os.remove(shot)
+        overview = os.path.join(self.env["PARVANE_RUN_DOCS_DIR"], "prize-overview.png")
+        for old in (shot, overview):
+            if os.path.exists(old):
+                os.remove(old)
         result = subprocess.run(["make", "-s", "run"], cwd=TOP, env=self.env, stdin=subprocess.DEVNULL,
                                 capture_output=True, text=True, timeout=RUN_BOUND_S)
         output = result.stdout + result.stderr
@@ -74,6 +76,12 @@ class MainJobWithoutDisplay(unittest.TestCase):
         self.assertEqual((width, height), (628, 507), "%s run: the screenshot is not the window" % which)
         # Each of the eight rows is about 13 pixel rows of red glyphs.
         self.assertGreaterEqual(rows, STAND_IN_ROWS * 6, "%s run: the list in the screenshot holds no rows" % which)
+        # The overview, with a row for every prize.
+        self.assertIn("run: the prize overview ranks the %d prizes" % STAND_IN_ROWS, output, output[-3000:])
+        self.assertTrue(os.path.isfile(overview), "%s run left no overview screenshot" % which)
+        overview_width, overview_height, overview_rows = red_rows(overview)
+        self.assertEqual((overview_width, overview_height), (646, 425), "%s run: the overview screenshot" % which)
+        self.assertGreaterEqual(overview_rows, STAND_IN_ROWS * 6, "%s run: the overview holds no rows" % which)
 
     def test_make_run_without_display_cold_then_warm(self):
         self.run_once("first (fresh prefix)")

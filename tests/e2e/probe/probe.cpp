@@ -46,6 +46,8 @@
 //   probe history-state    the prize history window the main window owns:
 //                          its place, caption, summary, focus and rows
 //   probe history-escape   presses Esc in the history window's list
+//   probe overview         the prize overview's menu command to the main
+//                          window (posted, as the menu gives it)
 //   probe overview-state   the prize overview the main window owns: its
 //                          place, caption, summary, focus and rows (every
 //                          column but the trend)
@@ -770,6 +772,14 @@ int main(int argc, char** argv) {
     std::printf("{\"clicked\":%s}\n", clicked ? "true" : "false");
     return clicked ? 0 : 3;
   }
+  if (command == "overview") {
+    // Posted, as the menu entry gives it: the overview opens once the
+    // program has handled it.
+    const bool posted =
+        window && PostMessageA(window, WM_COMMAND, MAKEWPARAM(parvane::kPrizeOverviewMenuItemId, 0), 0);
+    std::printf("{\"posted\":%s}\n", posted ? "true" : "false");
+    return posted ? 0 : 3;
+  }
   if (command == "history-state" || command == "overview-state") {
     std::printf("%s\n", PrizeWindowReport(window, command == "history-state" ? kHistoryKind : kOverviewKind).c_str());
     return 0;
@@ -791,6 +801,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: probe [state | refresh [ms] | close | box [press] | live-regions READY MS COUNT | "
-               "pixels X Y... | start TEMP EXE | history ROW | history-state | history-escape | overview-state]\n");
+               "pixels X Y... | start TEMP EXE | history ROW | history-state | history-escape | overview | overview-state]\n");
   return 2;
 }
