@@ -11,7 +11,7 @@
 # program where it runs). --only names the groups; growth (1,000 refreshes,
 # minutes) runs only when named.
 #
-#   scripts/bench-wine.sh [--only rebuild,fetch,extract,roads,query,start,growth]
+#   scripts/bench-wine.sh [--only rebuild,fetch,extract,roads,query,start,overview,growth]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -22,7 +22,7 @@ bash scripts/setup.sh
 main_arch=$(parvane_pick_arch) || { echo "bench-wine: cannot run Windows programs here" >&2; exit 1; }
 read -r -a arches <<<"$(parvane_wine_arches)"
 port=${PARVANE_BENCH_SERVICE_PORT:-18697}  # not the demo's 18631: the e2e tests may hold that one
-only=rebuild,fetch,extract,roads,query,start
+only=rebuild,fetch,extract,roads,query,start,overview
 [ "${1:-}" = --only ] && only=${2:?"--only needs a list of groups"}
 
 build_of() {

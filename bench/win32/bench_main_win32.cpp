@@ -5,7 +5,7 @@
 //   parvane_wine_bench.exe --fixture-port N --program Z:\...\parvane.exe
 //                          --plain Z:\...\parvane_plain_program.exe
 //                          --bare Z:\...\parvane_bare_window.exe
-//                          [--only rebuild,fetch,extract,roads,query,start,growth]
+//                          [--only rebuild,fetch,extract,roads,query,start,overview,growth]
 //
 // Without --only every group but growth runs (1,000 refreshes take minutes).
 // The service address is the one built into the program (PARVANE_SERVICE_HOST).
@@ -31,7 +31,7 @@ namespace {
 struct Options {
   int fixturePort = 0;
   StartPrograms programs;
-  std::string only = "rebuild,fetch,extract,roads,query,start";
+  std::string only = "rebuild,fetch,extract,roads,query,start,overview";
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -79,7 +79,7 @@ int BenchMain(int argc, char** argv) {
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr,
                  "usage: parvane_wine_bench --fixture-port N --program PATH --plain PATH --bare PATH "
-                 "[--only rebuild,fetch,extract,roads,query,start,growth]\n");
+                 "[--only rebuild,fetch,extract,roads,query,start,overview,growth]\n");
     return 2;
   }
   SetUpUserInterface();
@@ -99,6 +99,7 @@ int BenchMain(int argc, char** argv) {
   PrintTable(results, stdout);
   bool complete = true;
   if (Wanted(options, "fetch")) complete = RunStackProbe(options.fixturePort) && complete;
+  if (Wanted(options, "overview")) complete = RunOverviewBench() && complete;
   if (Wanted(options, "growth")) complete = RunGrowthBench(options.programs) && complete;
   for (const PairedResult& result : results) {
     if (!result.failure.empty()) complete = false;

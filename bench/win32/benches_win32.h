@@ -51,9 +51,19 @@ std::vector<PairedResult> RunStartBench(const StartPrograms& programs);
 // probe fetch did not give the whole body.
 bool RunStackProbe(int fixturePort);
 
+// The prize overview over 1,000 queries of 1,000 prizes, 10 s apart on the
+// bench's own clock, read from a growing report log: a query's end with the
+// overview open (the courses catch up, the overview reads, sorts and shows
+// its rows) around the 10th and the 1,000th query, the overview's paint
+// after it, opening the overview until it is painted, and the memory of the
+// courses per point; printed as a table of its own. Needs a display. False
+// when the run failed.
+bool RunOverviewBench();
+
 // Peak working set after the start and after 1,000 refreshes, and the time
 // of the first refreshes against the last ones, for the program and the
-// plain program; printed as a table of its own. False when a run failed.
+// plain program; printed as a table of its own. The program has its prize
+// overview open from the first query on. False when a run failed.
 bool RunGrowthBench(const StartPrograms& programs);
 
 }  // namespace parvane::bench

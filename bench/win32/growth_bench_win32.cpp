@@ -5,7 +5,10 @@
 // program's report log, and so its list, only grows; the plain program's
 // rows accumulate too), with the peak working set and the private bytes
 // after the first query and after the refreshes, and the time of the first
-// refreshes against the last ones. Printed as a table of its own.
+// refreshes against the last ones. The program opens its prize overview
+// after the first query (its menu command) and keeps it open through the
+// refreshes, each of which it then follows; the bench checks that the
+// overview is there before and after them. Printed as a table of its own.
 #include "benches_win32.h"
 
 #include <algorithm>
@@ -40,13 +43,19 @@ struct Growth {
   std::string failure;
 };
 
-Growth Measure(const char* name, const std::string& exe, const char* windowClass, int refreshes) {
+constexpr wchar_t kOverviewClass[] = L"ParvanePrizeOverview";
+
+Growth Measure(const char* name, const std::string& exe, const char* windowClass, int refreshes, bool withOverview) {
   Growth growth(name);
   WatchedProcess process;
   double ms = 0.0;
   growth.failure = process.Start(exe);
   if (growth.failure.empty()) growth.failure = process.WaitVisible(windowClass, ms);
   if (growth.failure.empty()) growth.failure = process.WaitPainted(ms);
+  if (growth.failure.empty() && withOverview) {
+    growth.failure = process.SendCommand(kPrizeOverviewMenuItemId, ms);
+    if (growth.failure.empty() && !process.HasOwnedWindow(kOverviewClass)) growth.failure = "the overview did not open";
+  }
   if (growth.failure.empty()) {
     growth.startPeak = process.PeakWorkingSet();
     growth.startPrivate = process.PrivateBytes();
@@ -54,6 +63,9 @@ Growth Measure(const char* name, const std::string& exe, const char* windowClass
   for (int i = 0; i < refreshes && growth.failure.empty(); ++i) {
     growth.failure = process.SendCommand(kRefreshMenuItemId, ms);
     growth.refreshMs.push_back(ms);
+  }
+  if (growth.failure.empty() && withOverview && !process.HasOwnedWindow(kOverviewClass)) {
+    growth.failure = "the overview was closed during the refreshes";
   }
   if (growth.failure.empty()) {
     growth.endPeak = process.PeakWorkingSet();
@@ -89,12 +101,16 @@ void Print(const Growth& growth, int refreshes) {
 bool RunGrowthBench(const StartPrograms& programs) {
   const int refreshes = RefreshCount();
   std::fprintf(stderr, "  %d refreshes of the program and of the plain program ...\n", refreshes);
-  const Growth program = Measure("parvane.exe", programs.program, "ParvaneMainWindow", refreshes);
+  const Growth program = Measure("parvane.exe, overview open", programs.program, "ParvaneMainWindow", refreshes, true);
   const char* withPlain = std::getenv("PARVANE_GROWTH_PLAIN");
   const bool plainToo = !withPlain || std::string(withPlain) != "0";
-  const Growth plain = plainToo ? Measure("plain one-thread program", programs.plain, "ParvanePlainProgram", refreshes)
-                                : Growth("plain one-thread program");
-  std::printf("\n%d refreshes; memory in MiB after the first query (start) and after the refreshes (end)\n", refreshes);
+  const Growth plain =
+      plainToo ? Measure("plain one-thread program", programs.plain, "ParvanePlainProgram", refreshes, false)
+               : Growth("plain one-thread program");
+  std::printf(
+      "\n%d refreshes; memory in MiB after the first query (start) and after the refreshes (end); "
+      "parvane.exe's prize overview opened after the first query and open to the end\n",
+      refreshes);
   std::printf("%-26s %9s %9s %9s %9s %9s %9s %9s %7s\n", "program", "peak WS", "peak WS", "private", "private",
               "private", "first 50", "last 50", "ratio");
   std::printf("%-26s %9s %9s %9s %9s %9s %9s %9s %7s\n", "", "start", "end", "start", "end", "growth", "median ms",

@@ -30,13 +30,6 @@ BOOL CALLBACK NoteUpdateRegion(HWND window, LPARAM anyPending) {
   return TRUE;
 }
 
-// Whether the window or any window inside it still waits to be painted.
-bool PaintPending(HWND window) {
-  bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
-  if (!pending) EnumChildWindows(window, NoteUpdateRegion, reinterpret_cast<LPARAM>(&pending));
-  return pending;
-}
-
 // Returns once the window's thread has taken its sent messages, that is, has
 // come back to its message queue.
 bool RoundTrip(HWND window) {
@@ -115,6 +108,10 @@ size_t WatchedProcess::PrivateBytes() const {
   return GetProcessMemoryInfo(process_.hProcess, &counters, sizeof counters) ? counters.PagefileUsage : 0;
 }
 
+bool WatchedProcess::HasOwnedWindow(const wchar_t* windowClass) const {
+  return window_ && OwnedWindowOf(window_, windowClass);
+}
+
 std::string WatchedProcess::SendCommand(int id, double& ms) {
   DWORD_PTR result = 0;
   const Stopwatch watch;
@@ -139,6 +136,20 @@ std::string WatchedProcess::Close() {
   process_ = {};
   window_ = nullptr;
   return failure;
+}
+
+bool PaintPending(HWND window) {
+  bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  if (!pending) EnumChildWindows(window, NoteUpdateRegion, reinterpret_cast<LPARAM>(&pending));
+  return pending;
+}
+
+HWND OwnedWindowOf(HWND owner, const wchar_t* windowClass) {
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, windowClass, nullptr)) != nullptr) {
+    if (GetWindow(window, GW_OWNER) == owner) return window;
+  }
+  return nullptr;
 }
 
 }  // namespace parvane::bench

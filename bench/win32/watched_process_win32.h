@@ -13,6 +13,11 @@
 
 namespace parvane::bench {
 
+// Whether the window or any window inside it still waits to be painted.
+bool PaintPending(HWND window);
+// A top-level window of the class that owner owns (visible or not), or nullptr.
+HWND OwnedWindowOf(HWND owner, const wchar_t* windowClass);
+
 class WatchedProcess {
  public:
   WatchedProcess() = default;
@@ -36,6 +41,9 @@ class WatchedProcess {
   // The memory committed to the process alone (private bytes); 0 when it
   // cannot be read.
   size_t PrivateBytes() const;
+  // Whether a top-level window of the class, owned by the main window,
+  // exists (visible or not).
+  bool HasOwnedWindow(const wchar_t* windowClass) const;
   // Sends a command to the main window and returns when it has been handled.
   std::string SendCommand(int id, double& ms);
   // WM_CLOSE, then waits for the end.

@@ -28,6 +28,7 @@ class CoursePacePoints final : public PacePoints {
     return CellOfRow(rows_, course_.points[point].row, kRemainingColumn);
   }
   size_t FinalZerosStart() const override { return course_.finalZerosStart; }
+  size_t PaceRunStart() const override { return course_.paceRunStart; }
   bool ListedByNewest() const override {
     return !course_.points.empty() && course_.points.back().query + size_t{1} == marks_.size();
   }
@@ -82,6 +83,11 @@ void PrizeCourses::AddQuery(std::span<const TextArray> rows, std::span<const Que
     const std::string_view name = CellOfRow(rows, row, kNameColumn);
     PrizeCourse& course = CourseOf(name, occurrences_[name]++);
     const bool wasZero = course.finalZerosStart < course.points.size();
+    if (course.points.empty() || PaceRunBreaks(EndedAt(marks, course.points.back().query),
+                                               CellOfRow(rows, course.points.back().row, kRemainingColumn),
+                                               mark.endedAtMs, CellOfRow(rows, row, kRemainingColumn))) {
+      course.paceRunStart = static_cast<uint32_t>(course.points.size());
+    }
     course.points.push_back({static_cast<uint32_t>(query), static_cast<uint32_t>(row)});
     if (QuantityOf(CellOfRow(rows, row, kRemainingColumn)) != 0) {
       course.finalZerosStart = static_cast<uint32_t>(course.points.size());
@@ -99,7 +105,7 @@ void PrizeCourses::AddQuery(std::span<const TextArray> rows, std::span<const Que
 PrizeCourse& PrizeCourses::CourseOf(std::string_view name, size_t occurrence) {
   const auto found = index_.find(KeyView{name, occurrence});
   if (found != index_.end()) return courses_[found->second];
-  courses_.push_back({PrizeKey{Text(name), occurrence}, {}, 0});
+  courses_.push_back({PrizeKey{Text(name), occurrence}, {}, 0, 0});
   index_.emplace(courses_.back().key, static_cast<uint32_t>(courses_.size() - 1));
   return courses_.back();
 }

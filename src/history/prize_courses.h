@@ -34,6 +34,9 @@ struct PrizeCourse {
   // The first point of the final run of points whose remaining reads 0;
   // points.size() when the newest point does not read 0.
   uint32_t finalZerosStart = 0;
+  // The first point of the final run the pace window may span
+  // (PacePoints::PaceRunStart).
+  uint32_t paceRunStart = 0;
   bool operator==(const PrizeCourse&) const = default;
 };
 

@@ -70,7 +70,7 @@ struct OverviewSort {
 
 // One row per course, in the default order (see SortOverview). The courses
 // must be up to date with rows and marks. Its cost follows the number of
-// prizes and their pace windows, not the number of queries.
+// prizes; the queries weigh in only through a binary search per prize.
 std::vector<OverviewRow> OverviewRows(const PrizeCourses& courses, std::span<const TextArray> rows,
                                       std::span<const QueryMark> marks);
 

@@ -68,7 +68,12 @@ void PrizeOverviewWindow::Show(std::vector<OverviewRow> rows) {
   rows_ = std::move(rows);
   texts_ = OverviewTexts(rows_);
   ListView_SetItemState(list(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
-  ListView_SetItemCountEx(list(), static_cast<int>(rows_.size()), LVSICF_NOSCROLL);
+  // Setting the count redraws the list's scroll bar there and then (under
+  // Wine that alone takes several ms), so it is set only when it changed;
+  // the invalidation below shows the new rows either way.
+  if (ListView_GetItemCount(list()) != static_cast<int>(rows_.size())) {
+    ListView_SetItemCountEx(list(), static_cast<int>(rows_.size()), LVSICF_NOSCROLL);
+  }
   for (size_t item = 0; item < rows_.size(); ++item) {
     const PrizeKey& key = rows_[item].key;
     UINT state = 0;

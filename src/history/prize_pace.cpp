@@ -9,24 +9,28 @@ namespace {
 
 // The oldest point of the pace window ending at the newest point, whose
 // remaining is known; the newest itself when no older point is usable.
+// Going back from the newest, the window stops at the start of the pace run
+// or at the first point start where it spans kShortestPaceSpanMs and the
+// point before lies beyond kPaceWindowMs. Times never go back within the
+// run, so once that holds for a point it holds for every older one: the
+// window's start is found by a binary search.
 size_t PaceWindowStart(const PacePoints& points) {
   const size_t newest = points.size() - 1;
   const int64_t newestAt = points.AtMs(newest);
-  size_t start = newest;
-  int64_t startAt = newestAt;
-  int64_t startRemaining = *QuantityOf(points.Remaining(newest));
-  while (start > 0) {
-    const int64_t olderAt = points.AtMs(start - 1);
-    const std::optional<int64_t> remaining = QuantityOf(points.Remaining(start - 1));
-    if (!remaining || *remaining < startRemaining) break;  // unknown, or restocked after it
-    if (olderAt > startAt) break;
-    const bool spansEnough = newestAt - startAt >= kShortestPaceSpanMs;
-    if (spansEnough && newestAt - olderAt > kPaceWindowMs) break;
-    --start;
-    startAt = olderAt;
-    startRemaining = *remaining;
+  const auto stopsAt = [&](size_t start) {
+    return newestAt - points.AtMs(start) >= kShortestPaceSpanMs && newestAt - points.AtMs(start - 1) > kPaceWindowMs;
+  };
+  size_t low = points.PaceRunStart();  // the window starts in [low, high]
+  size_t high = newest;
+  while (low < high) {
+    const size_t middle = low + (high - low + 1) / 2;
+    if (stopsAt(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
   }
-  return start;
+  return low;
 }
 
 // The points of a history the history window holds in full.
@@ -40,6 +44,11 @@ class HistoryPacePoints final : public PacePoints {
     size_t first = size() - 1;
     while (first > 0 && QuantityOf(Remaining(first - 1)) == 0) --first;
     return first;
+  }
+  size_t PaceRunStart() const override {
+    size_t start = size() - 1;
+    while (start > 0 && !PaceRunBreaks(AtMs(start - 1), Remaining(start - 1), AtMs(start), Remaining(start))) --start;
+    return start;
   }
   bool ListedByNewest() const override { return history_.listedByNewest; }
 
@@ -57,6 +66,12 @@ std::optional<int64_t> QuantityOf(std::string_view text) {
     value = value * 10 + (c - '0');
   }
   return value;
+}
+
+bool PaceRunBreaks(int64_t olderAtMs, std::string_view olderRemaining, int64_t atMs, std::string_view remaining) {
+  const std::optional<int64_t> older = QuantityOf(olderRemaining);
+  const std::optional<int64_t> newer = QuantityOf(remaining);
+  return !older || !newer || *older < *newer || olderAtMs > atMs;
 }
 
 PrizeSummary SummarizePrize(const PrizeHistory& history) { return SummarizePoints(HistoryPacePoints(history)); }

@@ -59,11 +59,17 @@ std::optional<int64_t> QuantityOf(std::string_view text);
 // newest. A window spanning less than that gives no pace.
 PrizeSummary SummarizePrize(const PrizeHistory& history);
 
+// Whether a pace run ends between two neighbouring points, the older one
+// first: a remaining is unknown, the remaining rose (a restock) or the time
+// went back (the wall clock was set back).
+bool PaceRunBreaks(int64_t olderAtMs, std::string_view olderRemaining, int64_t atMs, std::string_view remaining);
+
 // A prize's points, oldest first, as the summary reads them, wherever they
 // are kept. The summary asks only for the points it needs (the first, the
-// newest, the pace window's and the start of the final run of zeros): with a
-// view that answers each in constant time its cost follows the pace window,
-// not the number of points.
+// newest, the start of the pace window's run, a binary search for the
+// window's start in it, and the start of the final run of zeros): with a
+// view that answers each in constant time its cost grows with the logarithm
+// of the points at most.
 class PacePoints {
  public:
   virtual ~PacePoints() = default;
@@ -73,6 +79,11 @@ class PacePoints {
   // The first of the newest points whose remaining all read 0; asked only
   // when the newest point reads 0.
   virtual size_t FinalZerosStart() const = 0;
+  // The first point of the final run that the pace window may span: from it
+  // to the newest, every remaining but the newest's is known, none is above
+  // the one before it and no time is before the one before it (see
+  // SummarizePrize). Asked only when the newest remaining is known.
+  virtual size_t PaceRunStart() const = 0;
   // Whether the newest query of the run listed the prize.
   virtual bool ListedByNewest() const = 0;
 };
