@@ -586,8 +586,8 @@ struct PrizeWindowKind {
   int listId;
   int columns;
 };
-constexpr PrizeWindowKind kHistoryKind = {"ParvanePrizeHistory", parvane::kHistorySummaryId,
-                                          parvane::kHistoryListId, 3};
+constexpr PrizeWindowKind kHistoryKind = {"ParvanePrizeHistory", parvane::kHistorySummaryId, parvane::kHistoryListId,
+                                          3};
 // The overview's columns but the trend, which has no text.
 constexpr PrizeWindowKind kOverviewKind = {"ParvanePrizeOverview", parvane::kOverviewSummaryId,
                                            parvane::kOverviewListId, 5};
@@ -775,8 +775,7 @@ int main(int argc, char** argv) {
   if (command == "overview") {
     // Posted, as the menu entry gives it: the overview opens once the
     // program has handled it.
-    const bool posted =
-        window && PostMessageA(window, WM_COMMAND, MAKEWPARAM(parvane::kPrizeOverviewMenuItemId, 0), 0);
+    const bool posted = window && PostMessageA(window, WM_COMMAND, MAKEWPARAM(parvane::kPrizeOverviewMenuItemId, 0), 0);
     std::printf("{\"posted\":%s}\n", posted ? "true" : "false");
     return posted ? 0 : 3;
   }
@@ -799,8 +798,9 @@ int main(int argc, char** argv) {
     std::printf("{\"found\":true,\"posted\":%s}\n", posted ? "true" : "false");
     return posted ? 0 : 1;
   }
-  std::fprintf(stderr,
-               "usage: probe [state | refresh [ms] | close | box [press] | live-regions READY MS COUNT | "
-               "pixels X Y... | start TEMP EXE | history ROW | history-state | history-escape | overview | overview-state]\n");
+  std::fprintf(
+      stderr,
+      "usage: probe [state | refresh [ms] | close | box [press] | live-regions READY MS COUNT | "
+      "pixels X Y... | start TEMP EXE | history ROW | history-state | history-escape | overview | overview-state]\n");
   return 2;
 }
