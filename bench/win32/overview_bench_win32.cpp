@@ -4,7 +4,9 @@
 // with the overview open beside the main window. Timed: what a query's end
 // costs the overview (OnQueryFinished: the courses catch up, the overview
 // reads, sorts and shows its rows) near the run's start and near its end,
-// and the paint after it; opening the overview until it is painted; and the
+// and the paint after it; opening the overview until it is painted, beside
+// a bare window of its size with an owner-data list of the same rows made,
+// shown and painted the same way (what the platform alone takes); and the
 // memory the courses take for the run's points. Printed as a table of its
 // own.
 #include "benches_win32.h"
@@ -88,6 +90,70 @@ void AppendQuery(Text& log, int query) {
     const auto [total, remaining] = QuantitiesOf(slot, query);
     log += ReportLine(NameOf(slot, query), std::to_string(total), std::to_string(remaining));
   }
+}
+
+// The baseline of an opening: a bare window of the overview's size with an
+// owner-data report list of the same place, columns and rows, each cell a
+// fixed text, made, shown and painted the same way; no custom draw.
+constexpr wchar_t kBareListClass[] = L"ParvaneBenchBareList";
+
+LRESULT CALLBACK BareListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == LVN_GETDISPINFOW) {
+    static wchar_t cell[] = L"12345";
+    auto& request = *reinterpret_cast<NMLVDISPINFOW*>(lParam);
+    if (request.item.mask & LVIF_TEXT) request.item.pszText = cell;
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The milliseconds from creating the bare window until it is painted; it is
+// destroyed again. A negative figure when it could not be made.
+double TimeBareListWindow(HWND owner, HWND overviewList, int rows) {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = BareListProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kBareListClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  if (!registered) return -1;
+  RECT outer{0, 0, PrizeOverviewWindow::kClientWidth, PrizeOverviewWindow::kClientHeight};
+  constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
+  RECT place{};
+  GetWindowRect(overviewList, &place);
+  MapWindowPoints(nullptr, GetParent(overviewList), reinterpret_cast<POINT*>(&place), 2);
+  const int columns = Header_GetItemCount(ListView_GetHeader(overviewList));
+
+  const Stopwatch watch;
+  const HWND window =
+      CreateWindowExW(0, kBareListClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                      outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!window) return -1;
+  const HWND list =
+      CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA, place.left,
+                      place.top, place.right - place.left, place.bottom - place.top, window, nullptr,
+                      GetModuleHandleW(nullptr), nullptr);
+  for (int column = 0; list && column < columns; ++column) {
+    wchar_t title[] = L"title";
+    LVCOLUMNW item{};
+    item.mask = LVCF_WIDTH | LVCF_TEXT;
+    item.cx = ListView_GetColumnWidth(overviewList, column);
+    item.pszText = title;
+    SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&item));
+  }
+  if (list) ListView_SetItemCountEx(list, rows, LVSICF_NOSCROLL);
+  ShowWindow(window, SW_SHOW);
+  UpdateWindow(window);
+  DispatchPending();
+  const double ms = list && !PaintPending(window) ? watch.ElapsedMs() : -1;
+  DestroyWindow(window);
+  DispatchPending();
+  return ms;
 }
 
 HWND OverviewOf(HWND owner) { return OwnedWindowOf(owner, L"ParvanePrizeOverview"); }
@@ -190,6 +256,7 @@ struct Figures {
   std::vector<double> earlyPaintMs, latePaintMs;    // the overview's paint after it
   std::vector<double> earlyModelMs, lateModelMs;    // OverviewRows again, alone
   std::vector<double> earlyOpenMs, lateOpenMs;
+  std::vector<double> earlyBareMs, lateBareMs;  // the bare list window, beside each opening
   int earlyItems = 0, lateItems = 0;
   size_t points = 0;
   long long heapBytes = 0;
@@ -228,7 +295,13 @@ std::string Measure(Run& run, Figures& figures) {
         double ms = 0;
         const std::string failure = run.TimeOpen(ms);
         if (!failure.empty()) return failure + " after query " + std::to_string(query);
-        if (query != 1) opens.push_back(ms);
+        if (query == 1) continue;
+        opens.push_back(ms);
+        const HWND overview = OverviewOf(run.owner());
+        const double bareMs =
+            TimeBareListWindow(run.owner(), GetDlgItem(overview, kOverviewListId), OverviewItems(overview));
+        if (bareMs < 0) return "the bare list window could not be made";
+        (query == kQueries ? figures.lateBareMs : figures.earlyBareMs).push_back(bareMs);
       }
       if (query == kEarlyOpenAfter) figures.earlyItems = OverviewItems(OverviewOf(run.owner()));
       if (query == kQueries) figures.lateItems = OverviewItems(OverviewOf(run.owner()));
@@ -278,6 +351,12 @@ void Print(const Figures& figures) {
   std::printf("%-52s %11.3f %11.3f %7.2f\n", "OpenOverview until painted (after query 10 / 1000)",
               Median(figures.earlyOpenMs), Median(figures.lateOpenMs),
               Median(figures.lateOpenMs) / Median(figures.earlyOpenMs));
+  std::printf("%-52s %11.3f %11.3f %7.2f\n", "  baseline: a bare window, list of the same rows, painted",
+              Median(figures.earlyBareMs), Median(figures.lateBareMs),
+              Median(figures.lateBareMs) / Median(figures.earlyBareMs));
+  std::printf("%-52s %11.2f %11.2f\n", "  opening against the baseline (ratio)",
+              Median(figures.earlyOpenMs) / Median(figures.earlyBareMs),
+              Median(figures.lateOpenMs) / Median(figures.lateBareMs));
   std::printf("%-52s %11d %11d\n", "overview rows (after query 10 / 1000)", figures.earlyItems, figures.lateItems);
   std::printf(
       "courses of %zu points, caught up query by query again in %.0f ms: heap +%lld bytes (%.1f a point), "
