@@ -196,14 +196,21 @@ echo "run: the window shows $rows rows at $dpi DPI; screenshot saved to $shot (a
 # stand-in lowers every remaining quantity at each), then the history of the
 # newest query's first prize, and a screenshot of both windows.
 if [ -z "$changes" ]; then
-  # The screen area of the windows of two probe reports (or of one, named
-  # twice), as -crop takes it.
-  geometry_of_both() {
+  # The screen area of the windows of the probe reports given, as -crop
+  # takes it.
+  geometry_of() {
     python3 -c '
 import json, sys
-a, b = json.load(open(sys.argv[1]))["window"], json.load(open(sys.argv[2]))["window"]
-l, t, r, bottom = min(a[0], b[0]), min(a[1], b[1]), max(a[2], b[2]), max(a[3], b[3])
-print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$1" "$2"
+places = [json.load(open(path))["window"] for path in sys.argv[1:]]
+l, t = min(p[0] for p in places), min(p[1] for p in places)
+r, bottom = max(p[2] for p in places), max(p[3] for p in places)
+print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$@"
+  }
+  # Saves that area of the screen to the shot and copies it to docs.
+  save_shot() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$1" +repage "$2"
+    cp "$2" "$3"
   }
   for _ in 1 2 3; do probe refresh >/dev/null || true; done
   probe history "$((rows * 3))" >/dev/null || true
@@ -217,12 +224,9 @@ print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$1" "$2"
     exit 1
   fi
   probe state >"$work/state.json" || true
-  both=$(geometry_of_both "$work/state.json" "$work/history.json")
   history_shot=${shot%.png}-history.png
   history_docs_shot=$docs/prize-history${percent:+-$percent}.png
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "$both" +repage "$history_shot"
-  cp "$history_shot" "$history_docs_shot"
+  save_shot "$(geometry_of "$work/state.json" "$work/history.json")" "$history_shot" "$history_docs_shot"
   echo "run: a prize's history shows its 4 queries beside the window; screenshot saved to $history_shot (and $history_docs_shot)"
 
   # The prize overview in the history's place: every prize of the run.
@@ -241,12 +245,9 @@ print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$1" "$2"
   sleep 1
   # The overview alone: where the screen has no room beside the main window
   # for it, it lies over that window.
-  geometry=$(geometry_of_both "$work/overview.json" "$work/overview.json")
   overview_shot=${shot%.png}-overview.png
   overview_docs_shot=$docs/prize-overview${percent:+-$percent}.png
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "$geometry" +repage "$overview_shot"
-  cp "$overview_shot" "$overview_docs_shot"
+  save_shot "$(geometry_of "$work/overview.json")" "$overview_shot" "$overview_docs_shot"
   echo "run: the prize overview ranks the $rows prizes; screenshot saved to $overview_shot (and $overview_docs_shot)"
 fi
 

@@ -47,8 +47,9 @@ PrizeOverviewWindow* PrizeOverviewWindow::Open(HWND owner, const PrizeList& sour
 }
 
 void PrizeOverviewWindow::Update() {
+  // In the default order already; a chosen sort reorders them.
   std::vector<OverviewRow> rows = OverviewRows(courses_, source_.rows().rows(), source_.marks().marks());
-  SortOverview(rows, sort_);
+  if (sort_) SortOverview(rows, sort_);
   Show(std::move(rows));
   ShowSummary(OverviewSummaryText(rows_, source_.marks().marks().size()));
 }

@@ -75,9 +75,12 @@ def wording(status):
     return status.partition(" ")[2]
 
 
-class KeyboardTest(unittest.TestCase):
+class ProgramAgainstStandIn(unittest.TestCase):
+    """The program started against the stand-in, run with service_options."""
+    service_options = ()
+
     def setUp(self):
-        self.service = StandIn()
+        self.service = StandIn(*self.service_options)
         self.started = clock_now()
         self.program = Program()
 
@@ -85,6 +88,8 @@ class KeyboardTest(unittest.TestCase):
         self.program.kill()
         self.service.stop()
 
+
+class KeyboardTest(ProgramAgainstStandIn):
     def wait_for_focus(self, control_id, what):
         return poll(lambda: (lambda s: s if s.focus == control_id else None)(state()), 15,
                     what="the focus on " + what)
@@ -182,19 +187,11 @@ class KeyboardTest(unittest.TestCase):
         self.assertEqual(self.program.close_and_wait(30), 0)
 
 
-class PrizeOverviewTest(unittest.TestCase):
+class PrizeOverviewTest(ProgramAgainstStandIn):
     """The stand-in's "paces" replies (tools/prize_service.py): per query,
     充电宝 3 fewer, 蓝牙耳机 2, 智能手表 1, 保温杯 none; 电影票 from 2 to 0;
     帆布袋 listed by the first two replies only."""
-
-    def setUp(self):
-        self.service = StandIn("--mode", "paces")
-        self.started = clock_now()
-        self.program = Program()
-
-    def tearDown(self):
-        self.program.kill()
-        self.service.stop()
+    service_options = ("--mode", "paces")
 
     def overview_with(self, condition, what):
         return poll(lambda: (lambda o: o if o["found"] and o["complete"] and condition(o) else None)(
