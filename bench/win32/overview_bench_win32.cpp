@@ -225,11 +225,21 @@ class Run {
     DispatchPending();
   }
 
-  // Closes an open overview, then opens it and waits for its first paint;
-  // the empty text or what went wrong.
-  std::string TimeOpen(double& ms) {
-    if (const HWND open = OverviewOf(owner())) DestroyWindow(open);
+  // Opens the overview and waits for its first paint: again after closing
+  // an open one as a user does (WM_CLOSE, which hides it), or for the first
+  // time (a kept window destroyed first); the empty text or what went wrong.
+  std::string TimeOpen(bool again, double& ms) {
+    if (const HWND open = OverviewOf(owner())) {
+      if (again) {
+        SendMessageW(open, WM_CLOSE, 0, 0);
+      } else {
+        DestroyWindow(open);
+      }
+    }
     DispatchPending();
+    if (again && (!OverviewOf(owner()) || IsWindowVisible(OverviewOf(owner())))) {
+      return "closing the overview did not keep it hidden";
+    }
     const Stopwatch watch;
     histories_.OpenOverview(owner(), list_);
     const HWND overview = OverviewOf(owner());
@@ -238,7 +248,7 @@ class Run {
       DispatchPending();
     }
     ms = watch.ElapsedMs();
-    if (!overview) return "the overview did not open";
+    if (!overview || !IsWindowVisible(overview)) return "the overview did not open";
     if (PaintPending(overview)) return "the overview was not painted";
     return {};
   }
@@ -255,8 +265,9 @@ struct Figures {
   std::vector<double> earlyUpdateMs, lateUpdateMs;  // OnQueryFinished
   std::vector<double> earlyPaintMs, latePaintMs;    // the overview's paint after it
   std::vector<double> earlyModelMs, lateModelMs;    // OverviewRows again, alone
-  std::vector<double> earlyOpenMs, lateOpenMs;
-  std::vector<double> earlyBareMs, lateBareMs;  // the bare list window, beside each opening
+  std::vector<double> earlyOpenMs, lateOpenMs;      // the first opening (the window made)
+  std::vector<double> earlyAgainMs, lateAgainMs;    // opening again after a close
+  std::vector<double> earlyBareMs, lateBareMs;      // the bare list window, beside each round
   int earlyItems = 0, lateItems = 0;
   size_t points = 0;
   long long heapBytes = 0;
@@ -291,12 +302,16 @@ std::string Measure(Run& run, Figures& figures) {
     }
     if (query == 1 || query == kEarlyOpenAfter || query == kQueries) {
       std::vector<double>& opens = query == kQueries ? figures.lateOpenMs : figures.earlyOpenMs;
+      std::vector<double>& agains = query == kQueries ? figures.lateAgainMs : figures.earlyAgainMs;
       for (int round = 0; round < (query == 1 ? 1 : kOpenRounds); ++round) {
         double ms = 0;
-        const std::string failure = run.TimeOpen(ms);
+        std::string failure = run.TimeOpen(false, ms);
         if (!failure.empty()) return failure + " after query " + std::to_string(query);
         if (query == 1) continue;
         opens.push_back(ms);
+        failure = run.TimeOpen(true, ms);
+        if (!failure.empty()) return failure + " (again) after query " + std::to_string(query);
+        agains.push_back(ms);
         const HWND overview = OverviewOf(run.owner());
         const double bareMs =
             TimeBareListWindow(run.owner(), GetDlgItem(overview, kOverviewListId), OverviewItems(overview));
@@ -348,13 +363,16 @@ void Print(const Figures& figures) {
               Median(figures.lateModelMs) / Median(figures.earlyModelMs));
   std::printf("%-52s %11.3f %11.3f %7.2f\n", "  then the overview's paint (UpdateWindow)", Median(figures.earlyPaintMs),
               Median(figures.latePaintMs), Median(figures.latePaintMs) / Median(figures.earlyPaintMs));
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "OpenOverview until painted (after query 10 / 1000)",
+  std::printf("%-52s %11.3f %11.3f %7.2f\n", "OpenOverview until painted, first (window made)",
               Median(figures.earlyOpenMs), Median(figures.lateOpenMs),
               Median(figures.lateOpenMs) / Median(figures.earlyOpenMs));
+  std::printf("%-52s %11.3f %11.3f %7.2f\n", "OpenOverview until painted, again after a close",
+              Median(figures.earlyAgainMs), Median(figures.lateAgainMs),
+              Median(figures.lateAgainMs) / Median(figures.earlyAgainMs));
   std::printf("%-52s %11.3f %11.3f %7.2f\n", "  baseline: a bare window, list of the same rows, painted",
               Median(figures.earlyBareMs), Median(figures.lateBareMs),
               Median(figures.lateBareMs) / Median(figures.earlyBareMs));
-  std::printf("%-52s %11.2f %11.2f\n", "  opening against the baseline (ratio)",
+  std::printf("%-52s %11.2f %11.2f\n", "  first opening against the baseline (ratio)",
               Median(figures.earlyOpenMs) / Median(figures.earlyBareMs),
               Median(figures.lateOpenMs) / Median(figures.lateBareMs));
   std::printf("%-52s %11d %11d\n", "overview rows (after query 10 / 1000)", figures.earlyItems, figures.lateItems);

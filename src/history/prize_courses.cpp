@@ -88,8 +88,12 @@ void PrizeCourses::AddQuery(std::span<const TextArray> rows, std::span<const Que
                                                mark.endedAtMs, CellOfRow(rows, row, kRemainingColumn))) {
       course.paceRunStart = static_cast<uint32_t>(course.points.size());
     }
-    course.points.push_back({static_cast<uint32_t>(query), static_cast<uint32_t>(row)});
-    if (QuantityOf(CellOfRow(rows, row, kRemainingColumn)) != 0) {
+    const std::optional<int64_t> remaining = QuantityOf(CellOfRow(rows, row, kRemainingColumn));
+    const std::optional<int64_t> total = QuantityOf(CellOfRow(rows, row, kTotalColumn));
+    course.points.push_back(
+        {static_cast<uint32_t>(query), static_cast<uint32_t>(row), remaining.value_or(CoursePoint::kNoQuantity)});
+    course.top = std::max({course.top, remaining.value_or(0), total.value_or(0)});
+    if (remaining != 0) {
       course.finalZerosStart = static_cast<uint32_t>(course.points.size());
     } else if (!wasZero) {
       course.finalZerosStart = static_cast<uint32_t>(course.points.size() - 1);
@@ -105,7 +109,7 @@ void PrizeCourses::AddQuery(std::span<const TextArray> rows, std::span<const Que
 PrizeCourse& PrizeCourses::CourseOf(std::string_view name, size_t occurrence) {
   const auto found = index_.find(KeyView{name, occurrence});
   if (found != index_.end()) return courses_[found->second];
-  courses_.push_back({PrizeKey{Text(name), occurrence}, {}, 0, 0});
+  courses_.push_back({PrizeKey{Text(name), occurrence}, {}, 0, 0, 1});
   index_.emplace(courses_.back().key, static_cast<uint32_t>(courses_.size() - 1));
   return courses_.back();
 }
@@ -128,17 +132,15 @@ PrizeSummary SummarizeCourse(const PrizeCourse& course, std::span<const TextArra
   return SummarizePoints(CoursePacePoints(course, rows, marks));
 }
 
-ChartData ChartDataOfCourse(const PrizeCourse& course, std::span<const TextArray> rows,
-                            std::span<const QueryMark> marks) {
+ChartData ChartDataOfCourse(const PrizeCourse& course, std::span<const QueryMark> marks) {
   ChartData data;
   data.points.reserve(course.points.size());
   for (const CoursePoint& point : course.points) {
-    const std::optional<int64_t> remaining = QuantityOf(CellOfRow(rows, point.row, kRemainingColumn));
+    std::optional<int64_t> remaining;
+    if (point.remaining != CoursePoint::kNoQuantity) remaining = point.remaining;
     data.points.push_back({EndedAt(marks, point.query), remaining});
-    if (remaining) data.top = std::max(data.top, *remaining);
-    const std::optional<int64_t> total = QuantityOf(CellOfRow(rows, point.row, kTotalColumn));
-    if (total) data.top = std::max(data.top, *total);
   }
+  data.top = course.top;
   return data;
 }
 

@@ -20,10 +20,13 @@ namespace parvane {
 
 // One query that listed the prize: the query's position in the marks and
 // the index of the prize's row in the list's rows (both fit 32 bits: the
-// list never holds 4 billion rows).
+// list never holds 4 billion rows), and the row's remaining quantity read
+// as a number once, so that drawing a course reads no row again.
 struct CoursePoint {
+  static constexpr int64_t kNoQuantity = -1;  // the remaining text is no quantity
   uint32_t query = 0;
   uint32_t row = 0;
+  int64_t remaining = kNoQuantity;
   bool operator==(const CoursePoint&) const = default;
 };
 
@@ -37,6 +40,9 @@ struct PrizeCourse {
   // The first point of the final run the pace window may span
   // (PacePoints::PaceRunStart).
   uint32_t paceRunStart = 0;
+  // The largest total or remaining quantity of any point, at least 1 (the
+  // top of the course's chart).
+  int64_t top = 1;
   bool operator==(const PrizeCourse&) const = default;
 };
 
@@ -107,9 +113,9 @@ PrizeHistory HistoryOfCourse(const PrizeCourse& course, std::span<const TextArra
 PrizeSummary SummarizeCourse(const PrizeCourse& course, std::span<const TextArray> rows,
                              std::span<const QueryMark> marks);
 
-// The chart of the course's points as ChartDataOf gives it for its history.
-ChartData ChartDataOfCourse(const PrizeCourse& course, std::span<const TextArray> rows,
-                            std::span<const QueryMark> marks);
+// The chart of the course's points as ChartDataOf gives it for its history,
+// from the quantities the points keep: no row is read.
+ChartData ChartDataOfCourse(const PrizeCourse& course, std::span<const QueryMark> marks);
 
 // Cell column of rows[row] (0 name, 1 total, 2 remaining): empty where the
 // row or the cell is missing.

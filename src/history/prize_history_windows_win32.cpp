@@ -44,11 +44,15 @@ void PrizeHistoryWindows::Open(HWND owner, const PrizeList& list, const PrizeKey
 
 void PrizeHistoryWindows::OpenOverview(HWND owner, const PrizeList& list) {
   if (!list.HasListedPrize()) return;
-  if (overview_) {
+  if (overview_ && overview_->shown()) {
     BringToFront(overview_->hwnd());
     return;
   }
   courses_.Update(list.rows().rows(), list.marks().marks());
+  // A closed overview is hidden, and shown again; made anew where the main
+  // window's scale changed since.
+  if (overview_ && overview_->Reopen(owner)) return;
+  if (overview_) DestroyWindow(overview_->hwnd());  // which clears overview_
   overview_ = PrizeOverviewWindow::Open(
       owner, list, courses_, [this, owner, &list](const PrizeKey& key) { Open(owner, list, key); },
       [this](PrizeWindowFrame* gone) {
@@ -59,7 +63,7 @@ void PrizeHistoryWindows::OpenOverview(HWND owner, const PrizeList& list) {
 void PrizeHistoryWindows::OnQueryFinished(const PrizeList& list) {
   courses_.Update(list.rows().rows(), list.marks().marks());
   for (PrizeHistoryWindow* const window : open_) window->Update();
-  if (overview_) overview_->Update();
+  if (overview_ && overview_->shown()) overview_->Update();  // a hidden one reads them when shown again
 }
 
 }  // namespace parvane

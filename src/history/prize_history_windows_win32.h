@@ -1,7 +1,7 @@
 #pragma once
 // The main window's prize windows: the open history windows, one per prize,
-// and the prize overview, one at most. Opening a window that is open brings
-// it to the front. Every prize's course is kept here, caught up with each
+// and the prize overview, one at most, kept hidden once closed. Opening a
+// window that is open brings it to the front. Every prize's course is kept here, caught up with each
 // finished query whether or not a window is open, and every open window
 // reads its prizes from it.
 

@@ -27,6 +27,10 @@ constexpr PrizeWindowShape kShape = {
     .listStyle = kOverviewListStyle,
     .setUpList = SetUpOverviewList,
     .scaleColumns = ScaleOverviewColumns,
+    // Making the window and its list takes a good part of an opening
+    // (about 13 ms of 50 under Wine): a closed overview is kept for the
+    // next one.
+    .keptWhenClosed = true,
 };
 
 }  // namespace
@@ -98,13 +102,12 @@ LRESULT PrizeOverviewWindow::OnListNotify(const NMHDR& header) {
     case LVN_ODFINDITEMW:
       return FindRowForRequest(reinterpret_cast<const NMLVFINDITEMW&>(header), texts_);
     case NM_CUSTOMDRAW: {
-      const auto rows = source_.rows().rows();
       const auto marks = source_.marks().marks();
       const auto courses = courses_.courses();
       return DrawOverviewRows(
           header, rows_,
           [&](const OverviewRow& row) {
-            return row.course < courses.size() ? ChartDataOfCourse(courses[row.course], rows, marks) : ChartData{};
+            return row.course < courses.size() ? ChartDataOfCourse(courses[row.course], marks) : ChartData{};
           },
           dpi());
     }

@@ -50,11 +50,22 @@ bool PrizeWindowFrame::Open(PrizeWindowFrame* window, HWND owner, Text caption) 
     return false;
   }
   window->ownsItself_ = true;
-  PlaceBesideOwner(hwnd, owner, ScaledPixels(kGap, window->dpi_));
-  ShowWindow(hwnd, SW_SHOW);
-  // What a screen reader says first: the summary, once the window is shown.
-  RaiseLiveRegionChanged(window->summary_);
+  window->ShowBeside(owner);
   return true;
+}
+
+bool PrizeWindowFrame::Reopen(HWND owner) {
+  if (!shape_.keptWhenClosed || WindowDpi(owner) != dpi_) return false;
+  Update();
+  ShowBeside(owner);
+  return true;
+}
+
+void PrizeWindowFrame::ShowBeside(HWND owner) {
+  PlaceBesideOwner(hwnd_, owner, ScaledPixels(kGap, dpi_));
+  ShowWindow(hwnd_, SW_SHOW);
+  // What a screen reader says first: the summary, once the window is shown.
+  RaiseLiveRegionChanged(summary_);
 }
 
 void PrizeWindowFrame::OnWindowGone() {
@@ -65,6 +76,10 @@ LRESULT PrizeWindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
   switch (message) {
     case WM_CREATE:
       return OnCreate() ? 0 : -1;
+    case WM_CLOSE:
+      if (!shape_.keptWhenClosed) return DefWindowProcW(hwnd_, message, wParam, lParam);
+      ShowWindow(hwnd_, SW_HIDE);
+      return 0;
     case WM_DESTROY:
       OnDestroy();
       return 0;

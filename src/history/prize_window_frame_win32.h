@@ -3,7 +3,8 @@
 // the prize overview) have in common. A top-level window owned by the main
 // window and placed beside it, fully on its screen; a summary line (a polite
 // live region) and a list, with any parts of the kind's own between them.
-// Not modal; Esc in the list, its close button or its owner's end close it;
+// Not modal; Esc in the list, its close button or its owner's end close it
+// (a kind may keep a closed window hidden, to show it again at once);
 // Tab and Shift+Tab move between its parts. Every figure of its layout is
 // given for 96 DPI and drawn at the window's DPI, again when it moves to a
 // screen of another scale. The object lives as long as its window.
@@ -31,6 +32,8 @@ struct PrizeWindowShape {
   DWORD listStyle;
   void (*setUpList)(HWND list);
   void (*scaleColumns)(HWND list, int dpi);
+  // Closing only hides the window, to be shown again by Reopen.
+  bool keptWhenClosed = false;
 };
 
 class PrizeWindowFrame {
@@ -39,8 +42,13 @@ class PrizeWindowFrame {
   PrizeWindowFrame& operator=(const PrizeWindowFrame&) = delete;
 
   HWND hwnd() const { return hwnd_; }
+  bool shown() const { return IsWindowVisible(hwnd_) != FALSE; }
   // Reads what the window shows again: a query has ended.
   virtual void Update() = 0;
+  // Shows a window of a kept kind again after its close hid it, beside
+  // owner, with what it shows read again. False where owner's scale is no
+  // longer the window's: the window is then to be made anew.
+  bool Reopen(HWND owner);
 
  protected:
   // onGone runs when the window is destroyed.
@@ -76,6 +84,8 @@ class PrizeWindowFrame {
   // After WM_NCDESTROY: a window that was made deletes its object.
   void OnWindowGone();
 
+  // Places the window beside owner, shows it and tells screen readers.
+  void ShowBeside(HWND owner);
   bool OnCreate();
   void OnDestroy();
   LRESULT OnNotify(const NMHDR& header);

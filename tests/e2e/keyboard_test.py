@@ -194,7 +194,7 @@ class PrizeOverviewTest(ProgramAgainstStandIn):
     service_options = ("--mode", "paces")
 
     def overview_with(self, condition, what):
-        return poll(lambda: (lambda o: o if o["found"] and o["complete"] and condition(o) else None)(
+        return poll(lambda: (lambda o: o if o["found"] and o["visible"] and o["complete"] and condition(o) else None)(
             overview_state()), 30, what=what)
 
     def test_the_overview_ranks_the_prizes_by_their_run_out_and_follows_the_next_query(self):
@@ -251,7 +251,7 @@ class PrizeOverviewTest(ProgramAgainstStandIn):
         self.assertEqual(o["summary"], "6 项奖品，2 项在减少，最快抽完：智能手表 约 " + o["rows"][0][4])
         self.assertTrue(o["foreground"], o)
         xdotool("key", "Escape")
-        poll(lambda: not overview_state()["found"], 30, what="the overview to close")
+        poll(lambda: not overview_state().get("visible"), 30, what="the overview to close")
         self.assertEqual(state().count, 6 + 6 + 5 + 5 + 5)
         self.assertEqual(self.program.close_and_wait(30), 0)
 

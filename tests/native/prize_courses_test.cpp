@@ -54,7 +54,7 @@ void ExpectCoursesReadAsHistories(const PrizeCourses& courses, std::span<const T
     EXPECT_EQ(history.points, expected.points) << prize;
     EXPECT_EQ(history.listedByNewest, expected.listedByNewest) << prize;
     EXPECT_EQ(SummarizeCourse(course, rows, marks), SummarizePrize(expected)) << prize;
-    EXPECT_EQ(ChartDataOfCourse(course, rows, marks), ChartDataOf(expected)) << prize;
+    EXPECT_EQ(ChartDataOfCourse(course, marks), ChartDataOf(expected)) << prize;
   }
 }
 
@@ -77,11 +77,11 @@ TEST(PrizeCourses, PairTheKthRowOfANameInEachQueryInTheOrderPrizesFirstAppear) {
   courses.Update(run.rows, run.marks.marks());
   using Points = std::vector<CoursePoint>;
   const std::vector<std::pair<PrizeKey, Points>> expected = {
-      {{"Cup", 0}, {{0, 2}, {1, 5}, {3, 9}, {4, 11}}},
-      {{"Mug", 0}, {{0, 3}, {1, 7}, {4, 10}}},
-      {{"Cup", 1}, {{0, 4}, {1, 6}, {4, 12}}},
-      {{"Hat", 0}, {{1, 8}}},
-      {{"Pen", 0}, {{4, 13}}},
+      {{"Cup", 0}, {{0, 2, 9}, {1, 5, 8}, {3, 9, 18}, {4, 11, 7}}},
+      {{"Mug", 0}, {{0, 3, 5}, {1, 7, 4}, {4, 10, 3}}},
+      {{"Cup", 1}, {{0, 4, 20}, {1, 6, 19}, {4, 12, 17}}},
+      {{"Hat", 0}, {{1, 8, 1}}},
+      {{"Pen", 0}, {{4, 13, CoursePoint::kNoQuantity}}},
   };
   ASSERT_EQ(courses.courses().size(), std::size(expected));
   for (size_t i = 0; i < std::size(expected); ++i) {
@@ -300,7 +300,7 @@ TEST(PrizeCourses, ChartTheRemainingAgainstTheLargestQuantity) {
   run.Query(3, {{"Cup", "10", "40"}});
   PrizeCourses courses;
   courses.Update(run.rows, run.marks.marks());
-  const ChartData chart = ChartDataOfCourse(*courses.Find({"Cup", 0}), run.rows, run.marks.marks());
+  const ChartData chart = ChartDataOfCourse(*courses.Find({"Cup", 0}), run.marks.marks());
   const std::vector<ChartPoint> points = {{kTenOClock, 9},
                                           {kTenOClock + kMinuteMs, std::nullopt},
                                           {kTenOClock + 3 * kMinuteMs, 40}};

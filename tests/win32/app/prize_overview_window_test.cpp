@@ -2,7 +2,8 @@
 // prize and by Ctrl+O, one window only; its rows in the default order and
 // sorted by a header both ways, following the queries with the sort and
 // the selection kept; opening a prize's history, copying rows, closing with
-// Esc and with the main window, and its layout at 96 and 144 DPI.
+// Esc (kept, and shown again) and with the main window, and its layout at
+// 96 and 144 DPI.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -214,8 +215,34 @@ TEST_F(PrizeOverviewTest, CtrlCCopiesTheSelectedRowsAndEscClosesIt) {
 
   SendMessageW(overviewList_, WM_KEYDOWN, VK_ESCAPE, 0);
   DrainMessages();
-  EXPECT_FALSE(IsWindow(overview_));
-  OpenOverview();  // and opens again
+  EXPECT_FALSE(IsWindowVisible(overview_));
+  EXPECT_EQ(GetActiveWindow(), hwnd_) << "the main window active again";
+}
+
+// A closed overview is kept hidden: opening it again shows the same window
+// with the queries that ended while it was closed, beside the main window.
+TEST_F(PrizeOverviewTest, OpensAgainAfterEscWithTheQueriesThatEndedMeanwhile) {
+  QueryTwice();
+  OpenOverview();
+  const HWND first = overview_;
+  PostMessageW(first, WM_CLOSE, 0, 0);  // its close button
+  DrainMessages();
+  ASSERT_FALSE(IsWindowVisible(first));
+  Query("Ant 1 1\r\nMug 5 0\r\n");
+  SetWindowPos(hwnd_, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+
+  OpenOverview();
+  EXPECT_EQ(overview_, first);
+  EXPECT_TRUE(IsWindowVisible(overview_));
+  EXPECT_EQ(GetFocus(), overviewList_);
+  std::vector<std::string> names = NamesIn(overviewList_);
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Ant", "Bag", "Cup", "Mug", "Pen"}));
+  EXPECT_EQ(Summary().rfind("5" + kPrizesAfter, 0), 0u) << Summary();
+  RECT owner{}, overview{};
+  GetWindowRect(hwnd_, &owner);
+  GetWindowRect(overview_, &overview);
+  EXPECT_EQ(overview.top, owner.top) << "placed beside the main window where it is now";
 }
 
 TEST_F(PrizeOverviewTest, ClosesWithTheMainWindow) {
