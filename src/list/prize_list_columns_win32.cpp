@@ -45,8 +45,13 @@ void SetUpReportList(HWND list, std::span<const ReportColumn> columns) {
 }
 
 void ScaleReportColumns(HWND list, std::span<const ReportColumn> columns, int dpi) {
+  // Only the widths that change: each change lays out the header again.
   int index = 0;
-  for (const ReportColumn& column : columns) ListView_SetColumnWidth(list, index++, ScaledPixels(column.width, dpi));
+  for (const ReportColumn& column : columns) {
+    const int width = ScaledPixels(column.width, dpi);
+    if (ListView_GetColumnWidth(list, index) != width) ListView_SetColumnWidth(list, index, width);
+    ++index;
+  }
 }
 
 void SetUpFilledReportList(HWND list, std::span<const ReportColumn> columns) {
