@@ -4,11 +4,11 @@
 // with the overview open beside the main window. Timed: what a query's end
 // costs the overview (OnQueryFinished: the courses catch up, the overview
 // reads, sorts and shows its rows) near the run's start and near its end,
-// and the paint after it; opening the overview until it is painted, beside
-// a bare window of its size with an owner-data list of the same rows made,
-// shown and painted the same way (what the platform alone takes); and the
-// memory the courses take for the run's points. Printed as a table of its
-// own.
+// and the paint after it; opening the overview until it is painted (for the
+// first time, and again after a close), beside a bare window of its size
+// with an owner-data list of the same rows made, shown and painted the same
+// way (what the platform alone takes); and the memory the courses take for
+// the run's points. Printed as a table of its own.
 #include "benches_win32.h"
 
 #include <windows.h>

@@ -5,7 +5,7 @@
 // column. It follows every query that ends while it is open (Update),
 // keeping the chosen sort and the selection and focus on the same prizes.
 // Double-click or Enter on a row opens that prize's history; Ctrl+C copies
-// the selected rows.
+// the selected rows. Closing it hides it, kept for the next opening.
 
 #include <windows.h>
 
