@@ -16,6 +16,12 @@ int64_t EndedAt(std::span<const QueryMark> marks, size_t query) {
   return query < marks.size() ? marks[query].endedAtMs : 0;
 }
 
+// The remaining quantity the point keeps; nullopt where its text is none.
+std::optional<int64_t> QuantityOfPoint(const CoursePoint& point) {
+  if (point.remaining == CoursePoint::kNoQuantity) return std::nullopt;
+  return point.remaining;
+}
+
 // A course's points as the summary reads them: each read looks up one mark
 // and one row, and the final run of zeros is the course's own.
 class CoursePacePoints final : public PacePoints {
@@ -83,13 +89,12 @@ void PrizeCourses::AddQuery(std::span<const TextArray> rows, std::span<const Que
     const std::string_view name = CellOfRow(rows, row, kNameColumn);
     PrizeCourse& course = CourseOf(name, occurrences_[name]++);
     const bool wasZero = course.finalZerosStart < course.points.size();
-    if (course.points.empty() || PaceRunBreaks(EndedAt(marks, course.points.back().query),
-                                               CellOfRow(rows, course.points.back().row, kRemainingColumn),
-                                               mark.endedAtMs, CellOfRow(rows, row, kRemainingColumn))) {
-      course.paceRunStart = static_cast<uint32_t>(course.points.size());
-    }
     const std::optional<int64_t> remaining = QuantityOf(CellOfRow(rows, row, kRemainingColumn));
     const std::optional<int64_t> total = QuantityOf(CellOfRow(rows, row, kTotalColumn));
+    if (course.points.empty() || PaceRunBreaks(EndedAt(marks, course.points.back().query),
+                                               QuantityOfPoint(course.points.back()), mark.endedAtMs, remaining)) {
+      course.paceRunStart = static_cast<uint32_t>(course.points.size());
+    }
     course.points.push_back(
         {static_cast<uint32_t>(query), static_cast<uint32_t>(row), remaining.value_or(CoursePoint::kNoQuantity)});
     course.top = std::max({course.top, remaining.value_or(0), total.value_or(0)});
@@ -135,11 +140,8 @@ PrizeSummary SummarizeCourse(const PrizeCourse& course, std::span<const TextArra
 ChartData ChartDataOfCourse(const PrizeCourse& course, std::span<const QueryMark> marks) {
   ChartData data;
   data.points.reserve(course.points.size());
-  for (const CoursePoint& point : course.points) {
-    std::optional<int64_t> remaining;
-    if (point.remaining != CoursePoint::kNoQuantity) remaining = point.remaining;
-    data.points.push_back({EndedAt(marks, point.query), remaining});
-  }
+  for (const CoursePoint& point : course.points)
+    data.points.push_back({EndedAt(marks, point.query), QuantityOfPoint(point)});
   data.top = course.top;
   return data;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The main window's prize windows: the open history windows, one per prize,
 // and the prize overview, one at most, kept hidden once closed. Opening a
-// window that is open brings it to the front. Every prize's course is kept here, caught up with each
-// finished query whether or not a window is open, and every open window
-// reads its prizes from it.
+// window that is open brings it to the front. Every prize's course is kept
+// here, caught up with each finished query whether or not a window is open,
+// and every open window reads its prizes from it.
 
 #include <windows.h>
 

@@ -69,8 +69,10 @@ std::optional<int64_t> QuantityOf(std::string_view text) {
 }
 
 bool PaceRunBreaks(int64_t olderAtMs, std::string_view olderRemaining, int64_t atMs, std::string_view remaining) {
-  const std::optional<int64_t> older = QuantityOf(olderRemaining);
-  const std::optional<int64_t> newer = QuantityOf(remaining);
+  return PaceRunBreaks(olderAtMs, QuantityOf(olderRemaining), atMs, QuantityOf(remaining));
+}
+
+bool PaceRunBreaks(int64_t olderAtMs, std::optional<int64_t> older, int64_t atMs, std::optional<int64_t> newer) {
   return !older || !newer || *older < *newer || olderAtMs > atMs;
 }
 

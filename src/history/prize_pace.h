@@ -63,6 +63,8 @@ PrizeSummary SummarizePrize(const PrizeHistory& history);
 // first: a remaining is unknown, the remaining rose (a restock) or the time
 // went back (the wall clock was set back).
 bool PaceRunBreaks(int64_t olderAtMs, std::string_view olderRemaining, int64_t atMs, std::string_view remaining);
+// The same for remainings already read as quantities (nullopt: unknown).
+bool PaceRunBreaks(int64_t olderAtMs, std::optional<int64_t> older, int64_t atMs, std::optional<int64_t> newer);
 
 // A prize's points, oldest first, as the summary reads them, wherever they
 // are kept. The summary asks only for the points it needs (the first, the
