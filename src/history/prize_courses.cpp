@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "list/prize_rows.h"
+
 namespace parvane {
 
 namespace {
-
-constexpr size_t kNameColumn = 0;
-constexpr size_t kTotalColumn = 1;
-constexpr size_t kRemainingColumn = 2;
 
 int64_t EndedAt(std::span<const QueryMark> marks, size_t query) {
   return query < marks.size() ? marks[query].endedAtMs : 0;
@@ -46,11 +44,6 @@ class CoursePacePoints final : public PacePoints {
 };
 
 }  // namespace
-
-std::string_view CellOfRow(std::span<const TextArray> rows, size_t row, size_t column) {
-  if (row >= rows.size() || column >= rows[row].size()) return {};
-  return rows[row][column];
-}
 
 size_t PrizeCourses::KeyHash::operator()(const KeyView& key) const {
   const size_t name = std::hash<std::string_view>()(key.name);

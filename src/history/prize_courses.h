@@ -54,8 +54,7 @@ class PrizeCourses {
   // the ones taken, marks whose first or last taken one differs, or rows
   // that no longer reach the rows taken (the list was replaced) start
   // everything over. A mark that runs past the rows (they shrank before the
-  // marks were cleared) adds the rows that are there, as HistoryOfPrize
-  // reads them.
+  // marks were cleared) adds only the rows that are there.
   void Update(std::span<const TextArray> rows, std::span<const QueryMark> marks);
   void Clear();
 
@@ -101,9 +100,11 @@ class PrizeCourses {
   std::unordered_map<std::string_view, size_t> occurrences_;
 };
 
-// The course's history as HistoryOfPrize gives it, from the rows and marks
-// the courses were last updated with, without a scan of the run's rows: its
-// cost follows the course's points.
+// The course's history: the prize's name, one point per query that listed
+// it (the query's end, the row's total and remaining; missing cells are
+// empty) and whether the newest of marks is one of them. From the rows and
+// marks the courses were last updated with, without a scan of the run's
+// rows: its cost follows the course's points.
 PrizeHistory HistoryOfCourse(const PrizeCourse& course, std::span<const TextArray> rows,
                              std::span<const QueryMark> marks);
 
@@ -116,9 +117,5 @@ PrizeSummary SummarizeCourse(const PrizeCourse& course, std::span<const TextArra
 // The chart of the course's points as ChartDataOf gives it for its history,
 // from the quantities the points keep: no row is read.
 ChartData ChartDataOfCourse(const PrizeCourse& course, std::span<const QueryMark> marks);
-
-// Cell column of rows[row] (0 name, 1 total, 2 remaining): empty where the
-// row or the cell is missing.
-std::string_view CellOfRow(std::span<const TextArray> rows, size_t row, size_t column);
 
 }  // namespace parvane

@@ -1,6 +1,7 @@
 #pragma once
 // The history of one prize across the run's queries: the quantities each
-// query listed for it, read from the list's rows and the query marks.
+// query listed for it (its course gives them, prize_courses.h), and the
+// prize a row of the list's rows is.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,26 +31,18 @@ struct PrizeHistory {
 };
 
 // A prize: its name, and which of the rows of that name in one query it is
-// (0 for the first), for a query that lists a name more than once.
+// (0 for the first). A prize is its name; a name listed more than once by
+// one query is as many prizes, so the k-th row of a name in one query is the
+// same prize as the k-th row of that name in every other.
 struct PrizeKey {
   Text name;
   size_t occurrence = 0;
   bool operator==(const PrizeKey&) const = default;
 };
 
-// The prize of rows[row]; nullopt for a row no query added.
+// The prize of rows[row] (each row holds name, total and remaining; a
+// missing name counts as empty); nullopt for a row no query added.
 std::optional<PrizeKey> PrizeKeyOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries, size_t row);
-
-// The prize's history: for every query (oldest first) the row of its name
-// and occurrence, where the query has one.
-PrizeHistory HistoryOfPrize(std::span<const TextArray> rows, std::span<const QueryMark> queries, const PrizeKey& key);
-
-// The history of the prize in rows[row]. Each row holds name, total and
-// remaining (missing cells count as empty). A prize is its name; a name
-// listed more than once by one query is as many prizes, so when row is the
-// k-th row of its name in its query, each query contributes its own k-th row
-// of that name, if it has one. A row no query added has an empty history.
-PrizeHistory HistoryOfRow(std::span<const TextArray> rows, std::span<const QueryMark> queries, size_t row);
 
 // Whether the point's total or remaining differs from the point before; the
 // first point (and a point beyond the last) is not changed.

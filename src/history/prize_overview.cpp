@@ -6,13 +6,11 @@
 
 #include "history/overview_texts.h"
 #include "history/summary_text.h"
+#include "list/prize_rows.h"
 
 namespace parvane {
 
 namespace {
-
-constexpr size_t kTotalColumn = 1;
-constexpr size_t kRemainingColumn = 2;
 
 template <typename T>
 int Compare(const T& a, const T& b) {
@@ -50,11 +48,6 @@ Text RunsOutText(const PrizeSummary& summary) {
   return {};
 }
 
-bool SameQuantities(std::span<const TextArray> rows, const CoursePoint& a, const CoursePoint& b) {
-  return CellOfRow(rows, a.row, kTotalColumn) == CellOfRow(rows, b.row, kTotalColumn) &&
-         CellOfRow(rows, a.row, kRemainingColumn) == CellOfRow(rows, b.row, kRemainingColumn);
-}
-
 // Whether the newest of the queries changed the course (see OverviewRow).
 bool ChangedByNewest(const PrizeCourse& course, std::span<const TextArray> rows, size_t queries) {
   if (course.points.empty() || queries < 2) return false;
@@ -62,7 +55,7 @@ bool ChangedByNewest(const PrizeCourse& course, std::span<const TextArray> rows,
   if (last.query + size_t{1} != queries) return last.query + size_t{2} == queries;
   if (course.points.size() < 2) return true;
   const CoursePoint& before = course.points[course.points.size() - 2];
-  return before.query + size_t{2} != queries || !SameQuantities(rows, before, last);
+  return before.query + size_t{2} != queries || !SameQuantities(rows, before.row, rows, last.row);
 }
 
 int CompareDefault(const OverviewRow& a, const OverviewRow& b) {

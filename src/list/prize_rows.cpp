@@ -22,4 +22,14 @@ std::vector<TextArray> PrizeRowsFromLog(std::string_view log) {
   return rows;
 }
 
+std::string_view CellOfRow(std::span<const TextArray> rows, size_t row, size_t column) {
+  if (row >= rows.size() || column >= rows[row].size()) return {};
+  return rows[row][column];
+}
+
+bool SameQuantities(std::span<const TextArray> rows, size_t row, std::span<const TextArray> others, size_t other) {
+  return CellOfRow(rows, row, kTotalColumn) == CellOfRow(others, other, kTotalColumn) &&
+         CellOfRow(rows, row, kRemainingColumn) == CellOfRow(others, other, kRemainingColumn);
+}
+
 }  // namespace parvane

@@ -16,6 +16,7 @@
 #include "history/prize_pace.h"
 #include "list/query_marks.h"
 #include "query_run.h"
+#include "test_support/rescanned_history.h"
 
 namespace parvane {
 namespace {
@@ -24,6 +25,7 @@ using test::kMinuteMs;
 using test::kSecondMs;
 using test::kTenOClock;
 using test::QueryRun;
+using test::RescannedHistory;
 
 std::vector<PrizeKey> KeysOf(std::span<const PrizeCourse> courses) {
   std::vector<PrizeKey> keys;
@@ -48,7 +50,7 @@ void ExpectCoursesReadAsHistories(const PrizeCourses& courses, std::span<const T
   EXPECT_EQ(KeysOf(courses.courses()), KeysByFirstRow(rows, marks)) << what;
   for (const PrizeCourse& course : courses.courses()) {
     const std::string prize = what + ", " + course.key.name + " #" + std::to_string(course.key.occurrence);
-    const PrizeHistory expected = HistoryOfPrize(rows, marks, course.key);
+    const PrizeHistory expected = RescannedHistory(rows, marks, course.key);
     const PrizeHistory history = HistoryOfCourse(course, rows, marks);
     EXPECT_EQ(history.name, expected.name) << prize;
     EXPECT_EQ(history.points, expected.points) << prize;
@@ -288,7 +290,7 @@ TEST(PrizeCourses, SummarizeAsTheHistoryOfThePrize) {
     ASSERT_NE(course, nullptr) << c.what;
     const PrizeSummary summary = SummarizeCourse(*course, run.rows, run.marks.marks());
     EXPECT_EQ(summary.outcome, c.outcome) << c.what;
-    EXPECT_EQ(summary, SummarizePrize(HistoryOfPrize(run.rows, run.marks.marks(), {"Cup", 0}))) << c.what;
+    EXPECT_EQ(summary, SummarizePrize(RescannedHistory(run.rows, run.marks.marks(), {"Cup", 0}))) << c.what;
   }
 }
 

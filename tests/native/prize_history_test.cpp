@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "history/history_rows.h"
+#include "history/prize_courses.h"
 #include "list/query_marks.h"
 #include "query_run.h"
 
@@ -49,6 +51,16 @@ TEST(HistoryQueryMarks, FindsTheQueryThatAddedARow) {
 }
 
 using test::QueryRun;
+
+// The history the program shows for a row: the course of the row's prize,
+// read as a history; none for a row no query added.
+PrizeHistory HistoryShownForRow(std::span<const TextArray> rows, std::span<const QueryMark> marks, size_t row) {
+  PrizeCourses courses;
+  courses.Update(rows, marks);
+  const std::optional<PrizeKey> key = PrizeKeyOfRow(rows, marks, row);
+  const PrizeCourse* const course = key ? courses.Find(*key) : nullptr;
+  return course ? HistoryOfCourse(*course, rows, marks) : PrizeHistory{};
+}
 
 QueryRun PairingRun() {
   QueryRun run;
@@ -92,7 +104,7 @@ TEST(PrizeHistory, PairsTheKthRowOfANameWithTheKthOfEveryQuery) {
       {"a row past the rows", 14, "", {}, false},
   };
   for (const auto& c : cases) {
-    const PrizeHistory history = HistoryOfRow(run.rows, run.marks.marks(), c.row);
+    const PrizeHistory history = HistoryShownForRow(run.rows, run.marks.marks(), c.row);
     EXPECT_EQ(history.name, c.name) << c.what;
     EXPECT_EQ(history.points, c.points) << c.what;
     EXPECT_EQ(history.listedByNewest, c.listedByNewest) << c.what;
@@ -103,7 +115,7 @@ TEST(PrizeHistory, ReadsOnlyTheRowsThatAreThereWhenMarksRunPastThem) {
   // The rows shrank and the caller has not cleared the marks yet.
   const std::vector<TextArray> rows = {{"Cup", "10", "9"}, {"Cup", "10", "8"}};
   const std::vector<QueryMark> marks = {{0, 1, 1}, {1, 3, 2}, {3, 5, 3}};
-  const PrizeHistory history = HistoryOfRow(rows, marks, 1);
+  const PrizeHistory history = HistoryShownForRow(rows, marks, 1);
   EXPECT_EQ(history.points, (std::vector<HistoryPoint>{{1, "10", "9"}, {2, "10", "8"}}));
   EXPECT_FALSE(history.listedByNewest);
 }
