@@ -16,7 +16,7 @@ namespace parvane {
 namespace {
 
 // Together as wide as the list less a scroll bar.
-constexpr ReportColumn kHistoryColumns[] = {
+constexpr ReportColumn kHistoryColumns[kHistoryColumnCount] = {
     {texts::kHistoryColumnTime, 128},
     {texts::kColumnTotal, 136},
     {texts::kColumnRemaining, 136},
@@ -29,7 +29,7 @@ void InsertRow(HWND list, int at, const TextArray& row) {
   item.iItem = at;
   item.pszText = first.data();
   const int inserted = static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-  for (int column = 1; column < 3; ++column) {
+  for (int column = 1; column < static_cast<int>(kHistoryColumnCount); ++column) {
     std::wstring text = WideText(row[static_cast<size_t>(column)]);
     LVITEMW cell{};
     cell.iSubItem = column;

@@ -7,11 +7,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "text/values.h"
 
 namespace parvane {
+
+// The columns: time, total and remaining (HistoryRows).
+inline constexpr size_t kHistoryColumnCount = 3;
 
 inline constexpr DWORD kHistoryListStyle = WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_NOSORTHEADER | LVS_SHOWSELALWAYS;
 

@@ -18,8 +18,6 @@ constexpr ReportColumn kOverviewColumns[kOverviewColumnCount] = {
     {texts::kOverviewColumnPace, 90},  {texts::kOverviewColumnRunsOut, 80}, {texts::kOverviewColumnTrend, 110},
 };
 constexpr int kTrendColumn = static_cast<int>(OverviewColumn::kTrend);
-// The columns with texts: all but the trend.
-constexpr size_t kTextColumnCount = kOverviewColumnCount - 1;
 
 bool IsChanged(std::span<const OverviewRow> rows, DWORD_PTR item) { return item < rows.size() && rows[item].changed; }
 
@@ -36,8 +34,8 @@ std::vector<TextArray> OverviewTexts(std::span<const OverviewRow> rows) {
   texts.reserve(rows.size());
   for (const OverviewRow& row : rows) {
     TextArray cells;
-    cells.reserve(kTextColumnCount);
-    for (size_t column = 0; column < kTextColumnCount; ++column) {
+    cells.reserve(kOverviewTextColumnCount);
+    for (size_t column = 0; column < kOverviewTextColumnCount; ++column) {
       cells.emplace_back(OverviewCell(row, static_cast<OverviewColumn>(column)));
     }
     texts.push_back(std::move(cells));

@@ -29,6 +29,9 @@ void ScaleOverviewColumns(HWND list, int dpi);
 // (a scroll bar may have come or gone).
 void FitOverviewColumns(HWND list, int dpi);
 
+// The columns with texts: all but the trend.
+inline constexpr size_t kOverviewTextColumnCount = kOverviewColumnCount - 1;
+
 // The texts the list shows of each row: every column's cell but the trend's.
 std::vector<TextArray> OverviewTexts(std::span<const OverviewRow> rows);
 

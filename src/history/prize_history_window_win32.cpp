@@ -79,7 +79,7 @@ LRESULT PrizeHistoryWindow::OnListNotify(const NMHDR& header) {
 }
 
 void PrizeHistoryWindow::OnListKey(WORD key) {
-  if (key == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedListRows(list(), rows_);
+  if (key == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedListRows(list(), rows_, kHistoryColumnCount);
 }
 
 }  // namespace parvane

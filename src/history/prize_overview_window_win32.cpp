@@ -126,7 +126,7 @@ LRESULT PrizeOverviewWindow::OnListNotify(const NMHDR& header) {
 }
 
 void PrizeOverviewWindow::OnListKey(WORD key) {
-  if (key == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedListRows(list(), texts_);
+  if (key == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedListRows(list(), texts_, kOverviewTextColumnCount);
 }
 
 void PrizeOverviewWindow::OnColumnClick(int column) {

@@ -4,17 +4,14 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
-#include "list/clipboard_win32.h"
-#include "list/copied_rows.h"
 #include "list/list_popup_menu_win32.h"
 #include "list/menu_definition.h"
 #include "list/prize_list_cells_win32.h"
 #include "list/prize_list_columns_win32.h"
 #include "list/prize_list_marks_win32.h"
 #include "list/prize_list_refresh_win32.h"
+#include "list/selected_rows_copy_win32.h"
 #include "system/local_clock_win32.h"
 
 namespace parvane {
@@ -92,18 +89,6 @@ void PrizeList::AskForHistory(int row) {
   SendMessageW(GetParent(list_), WM_COMMAND, MAKEWPARAM(kPrizeHistoryMenuItemId, 0), 0);
 }
 
-void PrizeList::CopySelectedRows() const {
-  std::vector<TextArray> selected;
-  for (int item = ListView_GetNextItem(list_, -1, LVNI_SELECTED); item >= 0;
-       item = ListView_GetNextItem(list_, item, LVNI_SELECTED)) {
-    if (static_cast<size_t>(item) >= rows_.size()) continue;
-    // Every column's cell, as the list shows them: a short row's missing
-    // cells copy as empty ones.
-    TextArray cells = rows_[static_cast<size_t>(item)];
-    cells.resize(kPrizeColumnCount);
-    selected.push_back(std::move(cells));
-  }
-  if (!selected.empty()) PutTextOnClipboard(GetParent(list_), CopiedRowsText(selected));
-}
+void PrizeList::CopySelectedRows() const { CopySelectedListRows(list_, rows_.rows(), kPrizeColumnCount); }
 
 }  // namespace parvane
