@@ -4,10 +4,11 @@
 #include "anim/loading_dialog_win32.h"
 
 #include "anim/anim_texts.h"
+#include "anim/gdiplus_flat_win32.h"
 #include "anim/loading_window_win32.h"
+#include "holders/bound_entry_win32.h"
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
-#include "text/bound_entry_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "holders/gdi_handles_win32.h"
 #include "system/accessibility_win32.h"
-#include "system/gdi_handles_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {

@@ -7,8 +7,8 @@
 
 #include "history/chart_colours_win32.h"
 #include "history/summary_text.h"
+#include "holders/gdi_handles_win32.h"
 #include "system/display_scale.h"
-#include "system/gdi_handles_win32.h"
 #include "system/keyboard_focus_win32.h"
 #include "system/window_procedure_win32.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "history/chart_colours_win32.h"
+#include "holders/gdi_handles_win32.h"
 #include "system/display_scale.h"
-#include "system/gdi_handles_win32.h"
 
 namespace parvane {
 

@@ -1,5 +1,5 @@
 // The owning wrappers release their handle exactly once, also after moves.
-#include "system/gdi_handles_win32.h"
+#include "holders/gdi_handles_win32.h"
 
 #include <gtest/gtest.h>
 
