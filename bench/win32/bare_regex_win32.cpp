@@ -6,11 +6,11 @@
 #include <windows.h>
 #include <oaidl.h>
 
+#include "holders/bound_entry_win32.h"
+#include "holders/com_holders_win32.h"
 #include "match/bstr_text_win32.h"
-#include "match/com_holders_win32.h"
 #include "match/match_texts.h"
 #include "match/regex_escape.h"
-#include "text/bound_entry_win32.h"
 
 namespace parvane::bench {
 

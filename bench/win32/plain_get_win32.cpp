@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "text/bound_entry_win32.h"
-#include "web/fetch_handles_win32.h"
+#include "holders/bound_entry_win32.h"
+#include "holders/internet_handle_win32.h"
 #include "web/fetch_packet.h"
 #include "web/web_texts.h"
 

@@ -5,6 +5,9 @@
 
 #include <windows.h>
 
+// GdiplusStatus, GdiplusImage and GdipDisposeImage come with the image's holder.
+#include "holders/gdiplus_image_win32.h"
+
 // GDI+'s startup-input record (version 1 layout).
 struct GdiplusStartupRecord {
   UINT32 GdiplusVersion;
@@ -13,10 +16,6 @@ struct GdiplusStartupRecord {
   BOOL SuppressExternalCodecs;
 };
 
-// GDI+ status codes: 0 is Ok.
-using GdiplusStatus = int;
-// An image of the flat API (GpImage*), opaque to the program.
-using GdiplusImage = void;
 // A drawing surface of the flat API (GpGraphics*), opaque to the program.
 using GdiplusGraphics = void;
 
@@ -38,7 +37,6 @@ inline constexpr ULONG kPropertyTagFrameDelay = 0x5100;
 
 extern "C" {
 GdiplusStatus WINAPI GdiplusStartup(ULONG_PTR* token, const GdiplusStartupRecord* input, void* output);
-GdiplusStatus WINAPI GdipDisposeImage(GdiplusImage* image);
 GdiplusStatus WINAPI GdipLoadImageFromStream(IStream* stream, GdiplusImage** image);
 GdiplusStatus WINAPI GdipGetImageWidth(GdiplusImage* image, UINT* width);
 GdiplusStatus WINAPI GdipGetImageHeight(GdiplusImage* image, UINT* height);

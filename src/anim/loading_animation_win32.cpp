@@ -5,11 +5,13 @@
 #include "anim/loading_animation_win32.h"
 
 #include <cstring>
+#include <utility>
 
 #include "anim/anim_resources.h"
+#include "anim/gdiplus_flat_win32.h"
 #include "anim/loading_window_win32.h"
-#include "match/com_holders_win32.h"
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
+#include "holders/com_holders_win32.h"
 
 namespace parvane {
 
@@ -73,12 +75,6 @@ Bytes ArtworkBytes() {
 
 }  // namespace
 
-void GdiplusImageHandle::reset(GdiplusImage* image) {
-  static const auto pDispose = PARVANE_BIND("gdiplus.dll", GdipDisposeImage);
-  if (image_) pDispose(image_);
-  image_ = image;
-}
-
 DWORD FrameDelayMilliseconds(LONG hundredths) {
   return hundredths < 2 ? kFallbackDelayMs : static_cast<DWORD>(hundredths) * 10;
 }
@@ -100,12 +96,8 @@ LoadingAnimation LoadingAnimation::FromArtwork() { return FromBytes(ArtworkBytes
 LoadingAnimation LoadingAnimation::FromBytes(const Bytes& picture) {
   static const auto pCreateStream = PARVANE_BIND("ole32.dll", CreateStreamOnHGlobal);
   if (picture.empty()) return {};
-  GlobalBlock block(GlobalAlloc(GMEM_MOVEABLE, picture.size()));
+  GlobalBlock block = GlobalCopyOf(picture.data(), picture.size());
   if (!block) return {};
-  void* bytes = GlobalLock(block.get());
-  if (!bytes) return {};
-  std::memcpy(bytes, picture.data(), picture.size());
-  GlobalUnlock(block.get());
   // The stream must not free the block: the block stays owned on its own,
   // and is freed only after the image (and with it the stream) is gone.
   ComRef<IStream> stream;

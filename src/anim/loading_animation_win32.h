@@ -6,62 +6,13 @@
 
 #include <windows.h>
 
-#include <utility>
 #include <vector>
 
-#include "anim/gdiplus_flat_win32.h"
+#include "holders/gdiplus_image_win32.h"
+#include "holders/memory_blocks_win32.h"
 #include "text/values.h"
 
 namespace parvane {
-
-// A global memory block, freed when it goes out of scope.
-class GlobalBlock {
- public:
-  GlobalBlock() = default;
-  explicit GlobalBlock(HGLOBAL block) : block_(block) {}
-  ~GlobalBlock() { reset(); }
-  GlobalBlock(const GlobalBlock&) = delete;
-  GlobalBlock& operator=(const GlobalBlock&) = delete;
-  GlobalBlock(GlobalBlock&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
-  GlobalBlock& operator=(GlobalBlock&& other) noexcept {
-    if (this != &other) reset(std::exchange(other.block_, nullptr));
-    return *this;
-  }
-
-  HGLOBAL get() const { return block_; }
-  explicit operator bool() const { return block_ != nullptr; }
-  HGLOBAL release() { return std::exchange(block_, nullptr); }
-  void reset(HGLOBAL block = nullptr) {
-    if (block_) GlobalFree(block_);
-    block_ = block;
-  }
-
- private:
-  HGLOBAL block_ = nullptr;
-};
-
-// A GDI+ image, disposed of when it goes out of scope.
-class GdiplusImageHandle {
- public:
-  GdiplusImageHandle() = default;
-  explicit GdiplusImageHandle(GdiplusImage* image) : image_(image) {}
-  ~GdiplusImageHandle() { reset(); }
-  GdiplusImageHandle(const GdiplusImageHandle&) = delete;
-  GdiplusImageHandle& operator=(const GdiplusImageHandle&) = delete;
-  GdiplusImageHandle(GdiplusImageHandle&& other) noexcept : image_(std::exchange(other.image_, nullptr)) {}
-  GdiplusImageHandle& operator=(GdiplusImageHandle&& other) noexcept {
-    if (this != &other) reset(std::exchange(other.image_, nullptr));
-    return *this;
-  }
-
-  GdiplusImage* get() const { return image_; }
-  explicit operator bool() const { return image_ != nullptr; }
-  GdiplusImage* release() { return std::exchange(image_, nullptr); }
-  void reset(GdiplusImage* image = nullptr);
-
- private:
-  GdiplusImage* image_ = nullptr;
-};
 
 // A GIF's delays are in 1/100 s; a delay below 2 is taken as 100 ms, as web
 // browsers do, so a careless file cannot make the window spin.

@@ -4,10 +4,13 @@
 #include "anim/loading_dialog_win32.h"
 
 #include "anim/anim_texts.h"
+#include "anim/gdiplus_flat_win32.h"
 #include "anim/loading_window_win32.h"
+#include "holders/bound_entry_win32.h"
+#include "holders/offscreen_canvas_win32.h"
+#include "holders/scoped_selection_win32.h"
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
-#include "text/bound_entry_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -24,39 +27,6 @@ constexpr COLORREF kLineColour = RGB(90, 0, 0);
 // The animation thread ends within one wait once asked; this bound only
 // matters if it were somehow stuck, and then LoadingWindowProc terminates it.
 constexpr DWORD kThreadStopWaitMs = 2000;
-
-// A memory canvas of the client area's size, copied onto the window at the
-// end, so a frame never shows half drawn.
-class Canvas {
- public:
-  Canvas(HDC target, int width, int height)
-      : target_(target),
-        width_(width),
-        height_(height),
-        dc_(CreateCompatibleDC(target)),
-        bitmap_(CreateCompatibleBitmap(target, width, height)),
-        previous_(dc_ && bitmap_ ? SelectObject(dc_, bitmap_) : nullptr) {}
-  ~Canvas() {
-    if (previous_) SelectObject(dc_, previous_);
-    if (bitmap_) DeleteObject(bitmap_);
-    if (dc_) DeleteDC(dc_);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-
-  HDC dc() const { return previous_ ? dc_ : target_; }  // draws straight on the window if no canvas
-  void CopyToTarget() const {
-    if (previous_) BitBlt(target_, 0, 0, width_, height_, dc_, 0, 0, SRCCOPY);
-  }
-
- private:
-  HDC target_;
-  int width_;
-  int height_;
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ previous_;
-};
 
 // Drawn at another size than its own, the picture is filtered smoothly
 // (GDI+'s high-quality bicubic), never enlarged by repeating pixels.
@@ -209,7 +179,7 @@ void LoadingDialog::OnPaint() {
   RECT client{};
   GetClientRect(hwnd_, &client);
   {
-    const Canvas canvas(dc, client.right, client.bottom);
+    const OffscreenCanvas canvas(dc, client.right, client.bottom);
     FillRect(canvas.dc(), &client, GetSysColorBrush(COLOR_BTNFACE));
     RECT line = client;
     if (image_) {
@@ -220,12 +190,11 @@ void LoadingDialog::OnPaint() {
       line.top = Scaled(kImageTop) + height + Scaled(kLineGap);
       line.bottom -= Scaled(kLineGap);
     }
-    const HGDIOBJ previousFont = font_ ? SelectObject(canvas.dc(), font_.get()) : nullptr;
+    const ScopedSelection font(canvas.dc(), font_.get());
     SetBkMode(canvas.dc(), TRANSPARENT);
     SetTextColor(canvas.dc(), kLineColour);
     DrawTextW(canvas.dc(), WideText(texts::kLoadingPrizeList).c_str(), -1, &line,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    if (previousFont) SelectObject(canvas.dc(), previousFont);
     canvas.CopyToTarget();
   }
   EndPaint(hwnd_, &paint);

@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "anim/loading_animation_win32.h"
-#include "system/gdi_handles_win32.h"
+#include "holders/gdi_handles_win32.h"
 
 namespace parvane {
 

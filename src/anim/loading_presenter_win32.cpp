@@ -6,8 +6,8 @@
 
 #include "anim/loading_animation_win32.h"
 #include "anim/loading_dialog_win32.h"
-#include "text/bound_entry_win32.h"
-#include "text/owned_handle_win32.h"
+#include "holders/bound_entry_win32.h"
+#include "holders/owned_handle_win32.h"
 
 namespace parvane {
 

@@ -9,39 +9,23 @@
 #include "anim/anim_texts.h"
 #include "anim/gdiplus_flat_win32.h"
 #include "anim/loading_window_win32.h"
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
+#include "holders/memory_blocks_win32.h"
 #include "text/fatal_error.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
 namespace {
 
-// A zeroed fixed LocalAlloc block, freed when it goes out of scope.
-class LocalBlock {
- public:
-  explicit LocalBlock(SIZE_T bytes) : block_(LocalAlloc(LMEM_FIXED | LMEM_ZEROINIT, bytes)) {
-    if (!block_) RaiseOutOfMemory(static_cast<long long>(bytes));
-  }
-  ~LocalBlock() {
-    if (block_) LocalFree(block_);
-  }
-  LocalBlock(const LocalBlock&) = delete;
-  LocalBlock& operator=(const LocalBlock&) = delete;
-  LocalBlock(LocalBlock&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
-  LocalBlock& operator=(LocalBlock&& other) noexcept {
-    std::swap(block_, other.block_);
-    return *this;
-  }
+// A zeroed fixed block for the class record; running out of memory ends
+// the program.
+LocalBlock ZeroedLocalBlock(SIZE_T bytes) {
+  LocalBlock block(LocalAlloc(LMEM_FIXED | LMEM_ZEROINIT, bytes));
+  if (!block) RaiseOutOfMemory(static_cast<long long>(bytes));
+  return block;
+}
 
-  HLOCAL get() const { return block_; }
-  template <typename T>
-  T* as() const {
-    return static_cast<T*>(block_);
-  }
-
- private:
-  HLOCAL block_;
-};
+WNDCLASSEXW* ClassRecordIn(const LocalBlock& block) { return static_cast<WNDCLASSEXW*>(block.get()); }
 
 // 48 bytes in the 32-bit program, 80 in the 64-bit one.
 constexpr SIZE_T kClassRecordBytes = sizeof(WNDCLASSEXW);
@@ -69,7 +53,7 @@ void FillFrameDimensionTimeGuid() {
 }
 
 void FillClassRecord(const LocalBlock& block) {
-  WNDCLASSEXW* record = block.as<WNDCLASSEXW>();
+  WNDCLASSEXW* record = ClassRecordIn(block);
   record->cbSize = static_cast<UINT>(LocalSize(block.get()));
   record->style = CS_HREDRAW | CS_VREDRAW;
   record->hInstance = GetModuleHandleW(nullptr);
@@ -87,12 +71,12 @@ void FillClassRecord(const LocalBlock& block) {
 }  // namespace
 
 void RegisterLoadingWindowClass() {
-  const LocalBlock record(kClassRecordBytes);
+  const LocalBlock record = ZeroedLocalBlock(kClassRecordBytes);
   StartGdiplus();
   FillFrameDimensionTimeGuid();
   FillClassRecord(record);
   // A second registration fails because the class exists; nothing depends on it.
-  RegisterClassExW(record.as<WNDCLASSEXW>());
+  RegisterClassExW(ClassRecordIn(record));
 }
 
 void ReleaseFrameDimensionGuid() { heldFrameDimensionTimeGuid.reset(); }

@@ -6,7 +6,7 @@
 #include "anim/anim_texts.h"
 #include "anim/gdiplus_flat_win32.h"
 #include "anim/loading_window_win32.h"
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 
 namespace parvane {
 namespace {

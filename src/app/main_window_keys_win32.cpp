@@ -4,8 +4,8 @@
 #include <iterator>
 
 #include "app/main_window_win32.h"
+#include "holders/gdi_handles_win32.h"
 #include "list/menu_definition.h"
-#include "system/gdi_handles_win32.h"
 #include "system/keyboard_focus_win32.h"
 
 namespace parvane {

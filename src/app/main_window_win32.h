@@ -9,11 +9,11 @@
 
 #include <windows.h>
 
-#include "system/accessibility_win32.h"
 #include "app/banner_image_win32.h"
 #include "history/prize_history_windows_win32.h"
+#include "holders/gdi_handles_win32.h"
 #include "list/prize_list_win32.h"
-#include "system/gdi_handles_win32.h"
+#include "system/accessibility_win32.h"
 #include "system/keyboard_focus_win32.h"
 #include "system/window_procedure_win32.h"
 #include "text/values.h"

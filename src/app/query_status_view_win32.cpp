@@ -3,8 +3,9 @@
 
 #include <string>
 
+#include "holders/gdi_handles_win32.h"
+#include "holders/scoped_selection_win32.h"
 #include "system/accessibility_win32.h"
-#include "system/gdi_handles_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -37,13 +38,13 @@ FontHandle CondensedToFit(HDC dc, HFONT font, const std::wstring& text, int room
   FontHandle condensed;
   for (int charWidth = MulDiv(metrics.tmAveCharWidth, room, width); charWidth > 0; --charWidth) {
     shape.lfWidth = charWidth;
-    SelectObject(dc, font);  // a font selected into a DC cannot be deleted
     condensed.reset(CreateFontIndirectW(&shape));
     if (!condensed) break;
-    SelectObject(dc, condensed.get());
+    // Selected out again (font back in) before the next one replaces it: a
+    // font selected into a DC cannot be deleted.
+    const ScopedSelection trial(dc, condensed.get());
     if (TextWidth(dc, text) <= room) break;
   }
-  SelectObject(dc, font);
   return condensed;
 }
 

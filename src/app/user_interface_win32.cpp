@@ -5,7 +5,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 
 namespace parvane {
 

@@ -7,8 +7,10 @@
 
 #include "history/chart_colours_win32.h"
 #include "history/summary_text.h"
+#include "holders/gdi_handles_win32.h"
+#include "holders/offscreen_canvas_win32.h"
+#include "holders/scoped_selection_win32.h"
 #include "system/display_scale.h"
-#include "system/gdi_handles_win32.h"
 #include "system/keyboard_focus_win32.h"
 #include "system/window_procedure_win32.h"
 
@@ -53,6 +55,107 @@ void DrawDot(HDC dc, POINT at, int radius) {
 }
 
 std::wstring Wide(const Text& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
+
+// Where the chart goes in the client area, measured with the font selected.
+struct Layout {
+  Plot plot;
+  int margin;
+  int textHeight;
+  std::wstring topLabel;
+};
+
+// The plot leaves room on the left for the wider of its two quantity labels,
+// half a line above for the top label, a line below for the times and the
+// newest point's radius on the right.
+Layout LayOut(HDC dc, const RECT& client, const ChartData& data, int dpi) {
+  Layout layout{};
+  layout.topLabel = std::to_wstring(data.top);
+  layout.textHeight = TextSize(dc, L"0").cy;
+  layout.margin = ScaledPixels(kMargin, dpi);
+  const int margin = layout.margin;
+  Plot& plot = layout.plot;
+  plot.area = {client.left + margin + std::max(TextSize(dc, layout.topLabel).cx, TextSize(dc, L"0").cx) + margin / 2,
+               client.top + margin + layout.textHeight / 2, client.right - margin - ScaledPixels(kNewestRadius, dpi),
+               client.bottom - margin - layout.textHeight - margin / 2};
+  plot.top = std::max<int64_t>(data.top, 1);
+  if (!data.points.empty()) {
+    plot.firstMs = data.points.front().atMs;
+    plot.spanMs = data.points.back().atMs - plot.firstMs;
+  }
+  return layout;
+}
+
+// The axes and their labels: 0 and the top quantity up the left, the first
+// and the newest query's time along the bottom.
+void DrawAxes(HDC dc, const Layout& layout, const RECT& client, const ChartData& data) {
+  const Plot& plot = layout.plot;
+  const int margin = layout.margin;
+  const PenHandle axisPen(CreatePen(PS_SOLID, 1, kChartAxis));
+  const ScopedSelection pen(dc, axisPen.get());
+  MoveToEx(dc, plot.area.left, plot.area.top, nullptr);
+  LineTo(dc, plot.area.left, plot.area.bottom);
+  LineTo(dc, plot.area.right + 1, plot.area.bottom);
+  const int labelRight = plot.area.left - margin / 2;
+  DrawLabel(dc, layout.topLabel, labelRight - TextSize(dc, layout.topLabel).cx, plot.area.top - layout.textHeight / 2);
+  DrawLabel(dc, L"0", labelRight - TextSize(dc, L"0").cx, plot.area.bottom - layout.textHeight / 2);
+  if (data.points.empty()) return;
+  const std::wstring first = Wide(ClockText(data.points.front().atMs, true));
+  const std::wstring newest = Wide(ClockText(data.points.back().atMs, true));
+  const int labelTop = plot.area.bottom + margin / 2;
+  DrawLabel(dc, first, plot.area.left, labelTop);
+  if (data.points.size() > 1) DrawLabel(dc, newest, client.right - margin - TextSize(dc, newest).cx, labelTop);
+}
+
+// The step line: level until the next query, then up or down to its
+// quantity, with a dot at each point. A quantity that is no number breaks
+// the line there.
+void DrawSteps(HDC dc, const Plot& plot, const ChartData& data, int dpi) {
+  const PenHandle linePen(CreatePen(PS_SOLID, ScaledPixels(kLineWidth, dpi), kChartLine));
+  const BrushHandle lineBrush(CreateSolidBrush(kChartLine));
+  const ScopedSelection pen(dc, linePen.get());
+  const ScopedSelection brush(dc, lineBrush.get());
+  for (size_t i = 0; i < data.points.size(); ++i) {
+    const ChartPoint& point = data.points[i];
+    if (!point.remaining) continue;
+    const POINT at{plot.X(point.atMs), plot.Y(*point.remaining)};
+    if (i + 1 < data.points.size() && data.points[i + 1].remaining) {
+      const ChartPoint& next = data.points[i + 1];
+      MoveToEx(dc, at.x, at.y, nullptr);
+      LineTo(dc, plot.X(next.atMs), at.y);
+      LineTo(dc, plot.X(next.atMs), plot.Y(*next.remaining));
+    }
+    DrawDot(dc, at, ScaledPixels(kPointRadius, dpi));
+  }
+}
+
+// The newest point stressed: larger, darker, outlined.
+void DrawNewestPoint(HDC dc, const Plot& plot, const ChartData& data, int dpi) {
+  if (data.points.empty() || !data.points.back().remaining) return;
+  const PenHandle outline(CreatePen(PS_SOLID, std::max(1, ScaledPixels(1, dpi)), kChartLabel));
+  const BrushHandle newestBrush(CreateSolidBrush(kChartNewest));
+  const ScopedSelection pen(dc, outline.get());
+  const ScopedSelection brush(dc, newestBrush.get());
+  DrawDot(dc, {plot.X(data.points.back().atMs), plot.Y(*data.points.back().remaining)},
+          ScaledPixels(kNewestRadius, dpi));
+}
+
+// The whole chart on its background, with the font already selected.
+void DrawChart(HDC dc, const RECT& client, const ChartData& data, int dpi) {
+  const BrushHandle background(CreateSolidBrush(kChartBackground));
+  FillRect(dc, &client, background.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, kChartLabel);
+  const Layout layout = LayOut(dc, client, data, dpi);
+  DrawAxes(dc, layout, client, data);
+  DrawSteps(dc, layout.plot, data, dpi);
+  DrawNewestPoint(dc, layout.plot, data, dpi);
+}
+
+void DrawFocusFrame(HDC dc, const RECT& client, int dpi) {
+  RECT frame = client;
+  InflateRect(&frame, -ScaledPixels(2, dpi), -ScaledPixels(2, dpi));
+  DrawFocusRect(dc, &frame);
+}
 
 }  // namespace
 
@@ -115,91 +218,14 @@ void HistoryChart::OnPaint() {
   const HDC dc = BeginPaint(hwnd_, &paint);
   RECT client{};
   GetClientRect(hwnd_, &client);
-  // Drawn off screen first: a chart redrawn after every query never flickers.
-  const MemoryDcHandle memoryDc(CreateCompatibleDC(dc));
-  const BitmapHandle bitmap(CreateCompatibleBitmap(dc, client.right, client.bottom));
-  const HDC memory = memoryDc.get();
-  const HGDIOBJ oldBitmap = SelectObject(memory, bitmap.get());
-  const HGDIOBJ oldFont = SelectObject(memory, font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
-
-  const BrushHandle background(CreateSolidBrush(kChartBackground));
-  FillRect(memory, &client, background.get());
-  SetBkMode(memory, TRANSPARENT);
-  SetTextColor(memory, kChartLabel);
-
-  const std::wstring topLabel = std::to_wstring(data_.top);
-  const int textHeight = TextSize(memory, L"0").cy;
-  const int margin = ScaledPixels(kMargin, dpi_);
-  Plot plot{};
-  plot.area = {client.left + margin + std::max(TextSize(memory, topLabel).cx, TextSize(memory, L"0").cx) + margin / 2,
-               client.top + margin + textHeight / 2, client.right - margin - ScaledPixels(kNewestRadius, dpi_),
-               client.bottom - margin - textHeight - margin / 2};
-  plot.top = std::max<int64_t>(data_.top, 1);
-  if (!data_.points.empty()) {
-    plot.firstMs = data_.points.front().atMs;
-    plot.spanMs = data_.points.back().atMs - plot.firstMs;
+  {
+    // Drawn off screen first: a chart redrawn after every query never flickers.
+    const OffscreenCanvas canvas(dc, client.right, client.bottom);
+    const ScopedSelection font(canvas.dc(), font_ ? static_cast<HGDIOBJ>(font_) : GetStockObject(DEFAULT_GUI_FONT));
+    DrawChart(canvas.dc(), client, data_, dpi_);
+    if (GetFocus() == hwnd_) DrawFocusFrame(canvas.dc(), client, dpi_);
+    canvas.CopyToTarget();
   }
-
-  // The axes and their labels: 0 and the top quantity up the left, the
-  // first and the newest query's time along the bottom.
-  const PenHandle axisPen(CreatePen(PS_SOLID, 1, kChartAxis));
-  HGDIOBJ oldPen = SelectObject(memory, axisPen.get());
-  MoveToEx(memory, plot.area.left, plot.area.top, nullptr);
-  LineTo(memory, plot.area.left, plot.area.bottom);
-  LineTo(memory, plot.area.right + 1, plot.area.bottom);
-  const int labelRight = plot.area.left - margin / 2;
-  DrawLabel(memory, topLabel, labelRight - TextSize(memory, topLabel).cx, plot.area.top - textHeight / 2);
-  DrawLabel(memory, L"0", labelRight - TextSize(memory, L"0").cx, plot.area.bottom - textHeight / 2);
-  if (!data_.points.empty()) {
-    const std::wstring first = Wide(ClockText(data_.points.front().atMs, true));
-    const std::wstring newest = Wide(ClockText(data_.points.back().atMs, true));
-    const int labelTop = plot.area.bottom + margin / 2;
-    DrawLabel(memory, first, plot.area.left, labelTop);
-    if (data_.points.size() > 1)
-      DrawLabel(memory, newest, client.right - margin - TextSize(memory, newest).cx, labelTop);
-  }
-
-  // The step line: level until the next query, then up or down to its
-  // quantity. A quantity that is no number breaks the line there.
-  const PenHandle linePen(CreatePen(PS_SOLID, ScaledPixels(kLineWidth, dpi_), kChartLine));
-  SelectObject(memory, linePen.get());
-  const BrushHandle lineBrush(CreateSolidBrush(kChartLine));
-  const HGDIOBJ oldBrush = SelectObject(memory, lineBrush.get());
-  for (size_t i = 0; i < data_.points.size(); ++i) {
-    const ChartPoint& point = data_.points[i];
-    if (!point.remaining) continue;
-    const POINT at{plot.X(point.atMs), plot.Y(*point.remaining)};
-    if (i + 1 < data_.points.size() && data_.points[i + 1].remaining) {
-      const ChartPoint& next = data_.points[i + 1];
-      MoveToEx(memory, at.x, at.y, nullptr);
-      LineTo(memory, plot.X(next.atMs), at.y);
-      LineTo(memory, plot.X(next.atMs), plot.Y(*next.remaining));
-    }
-    DrawDot(memory, at, ScaledPixels(kPointRadius, dpi_));
-  }
-  // The newest point stressed: larger, darker, outlined.
-  if (!data_.points.empty() && data_.points.back().remaining) {
-    const PenHandle outline(CreatePen(PS_SOLID, std::max(1, ScaledPixels(1, dpi_)), kChartLabel));
-    const BrushHandle newestBrush(CreateSolidBrush(kChartNewest));
-    SelectObject(memory, outline.get());
-    SelectObject(memory, newestBrush.get());
-    DrawDot(memory, {plot.X(data_.points.back().atMs), plot.Y(*data_.points.back().remaining)},
-            ScaledPixels(kNewestRadius, dpi_));
-    SelectObject(memory, lineBrush.get());
-    SelectObject(memory, linePen.get());
-  }
-  SelectObject(memory, oldBrush);
-  SelectObject(memory, oldPen);
-
-  if (GetFocus() == hwnd_) {
-    RECT frame = client;
-    InflateRect(&frame, -ScaledPixels(2, dpi_), -ScaledPixels(2, dpi_));
-    DrawFocusRect(memory, &frame);
-  }
-
-  BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-  SelectObject(memory, oldFont);
-  SelectObject(memory, oldBitmap);
   EndPaint(hwnd_, &paint);
 }
 

@@ -13,8 +13,8 @@
 
 #include <functional>
 
+#include "holders/gdi_handles_win32.h"
 #include "system/accessibility_win32.h"
-#include "system/gdi_handles_win32.h"
 #include "system/keyboard_focus_win32.h"
 #include "system/window_procedure_win32.h"
 #include "text/values.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "history/chart_colours_win32.h"
+#include "holders/gdi_handles_win32.h"
 #include "system/display_scale.h"
-#include "system/gdi_handles_win32.h"
 
 namespace parvane {
 
@@ -44,60 +44,92 @@ void FillBox(HDC dc, HBRUSH brush, int left, int top, int right, int bottom) {
   FillRect(dc, &box, brush);
 }
 
-}  // namespace
+// The line's room in the cell and its pixel place of each point: time
+// across from column 0 to width, quantity up from height to 0 (clamped to
+// the chart's top); line is the stroke's thickness.
+struct Frame {
+  int line;
+  int left;
+  int top;
+  int width;
+  int height;
+  int64_t firstMs;
+  int64_t spanMs;
+  int64_t topValue;
 
-void DrawSparkline(HDC dc, const RECT& cell, const ChartData& data, int dpi) {
-  const int inset = ScaledPixels(kInset, dpi);
-  const int line = std::max(1, ScaledPixels(kLineWidth, dpi));
-  const int left = cell.left + inset;
-  const int top = cell.top + inset;
-  const int width = cell.right - inset - left - line;
-  const int height = cell.bottom - inset - top - line;
-  if (width <= 0 || height <= 0 || data.points.empty()) return;
-  const int64_t firstMs = data.points.front().atMs;
-  const int64_t spanMs = std::max<int64_t>(data.points.back().atMs - firstMs, 0);
-  const int64_t topValue = std::max<int64_t>(data.top, 1);
-  const auto xOf = [&](int64_t atMs) {
+  int X(int64_t atMs) const {
     if (spanMs == 0) return width;
     return static_cast<int>(std::clamp<int64_t>((atMs - firstMs) * width / spanMs, 0, width));
-  };
-  const auto yOf = [&](int64_t remaining) {
+  }
+  int Y(int64_t remaining) const {
     const int64_t clamped = std::clamp<int64_t>(remaining, 0, topValue);
     return height - static_cast<int>(clamped * height / topValue);
-  };
+  }
+};
 
-  // Each point's value lands in its column, and so does the value before it
-  // (the step arrives there); the columns between are the level stroke.
-  std::vector<PixelColumn> columns(static_cast<size_t>(width) + 1);
-  bool haveBefore = false;
-  int before = 0;
+Frame FrameIn(const RECT& cell, const ChartData& data, int dpi) {
+  Frame frame{};
+  const int inset = ScaledPixels(kInset, dpi);
+  frame.line = std::max(1, ScaledPixels(kLineWidth, dpi));
+  frame.left = cell.left + inset;
+  frame.top = cell.top + inset;
+  frame.width = cell.right - inset - frame.left - frame.line;
+  frame.height = cell.bottom - inset - frame.top - frame.line;
+  if (data.points.empty()) return frame;
+  frame.firstMs = data.points.front().atMs;
+  frame.spanMs = std::max<int64_t>(data.points.back().atMs - frame.firstMs, 0);
+  frame.topValue = std::max<int64_t>(data.top, 1);
+  return frame;
+}
+
+// The course folded into pixel columns, and where its newest value lands
+// (column -1: no point has a number).
+struct Folded {
+  std::vector<PixelColumn> columns;
   int lastColumn = -1;
+  int newestY = 0;
+};
+
+// Each point's value lands in its column, and so does the value before it
+// (the step arrives there); the columns between are the level stroke.
+Folded FoldIntoColumns(const ChartData& data, const Frame& frame) {
+  Folded folded;
+  folded.columns.resize(static_cast<size_t>(frame.width) + 1);
+  bool haveBefore = false;
+  int& before = folded.newestY;
   for (const ChartPoint& point : data.points) {
     if (!point.remaining) {
       haveBefore = false;  // a query whose text is no number breaks the line
       continue;
     }
-    const int x = xOf(point.atMs);
-    PixelColumn& column = columns[static_cast<size_t>(x)];
+    const int x = frame.X(point.atMs);
+    PixelColumn& column = folded.columns[static_cast<size_t>(x)];
     if (haveBefore) {
-      if (!column.used && x != lastColumn) column.joined = true;
+      if (!column.used && x != folded.lastColumn) column.joined = true;
       Take(column, before);
     }
-    before = yOf(*point.remaining);
+    before = frame.Y(*point.remaining);
     Take(column, before);
     haveBefore = true;
-    lastColumn = x;
+    folded.lastColumn = x;
   }
   // A single point (or all at one time) draws as a level stroke across.
-  if (spanMs == 0 && lastColumn >= 0) {
-    columns.front() = columns[static_cast<size_t>(lastColumn)];
-    columns.front().joined = false;
-    columns[static_cast<size_t>(lastColumn)].joined = true;
+  if (frame.spanMs == 0 && folded.lastColumn >= 0) {
+    folded.columns.front() = folded.columns[static_cast<size_t>(folded.lastColumn)];
+    folded.columns.front().joined = false;
+    folded.columns[static_cast<size_t>(folded.lastColumn)].joined = true;
   }
+  return folded;
+}
 
+// At most one level and one upright stroke per used column.
+void DrawColumns(HDC dc, const Frame& frame, const std::vector<PixelColumn>& columns) {
   const BrushHandle lineBrush(CreateSolidBrush(kChartLine));
+  const int left = frame.left;
+  const int top = frame.top;
+  const int line = frame.line;
   int previous = -1;
-  for (int x = 0; x <= width; ++x) {
+  for (int x = 0; x <= frame.width; ++x) {
     const PixelColumn& column = columns[static_cast<size_t>(x)];
     if (!column.used) continue;
     if (column.joined && previous >= 0) {
@@ -107,14 +139,25 @@ void DrawSparkline(HDC dc, const RECT& cell, const ChartData& data, int dpi) {
     FillBox(dc, lineBrush.get(), left + x, top + column.top, left + x + line, top + column.bottom + line);
     previous = x;
   }
-  if (lastColumn >= 0) {
-    // The newest value, stressed.
-    const int size = std::max(line + 1, ScaledPixels(kNewestSize, dpi));
-    const int x = left + lastColumn + line / 2;
-    const int y = top + before + line / 2;
-    const BrushHandle newestBrush(CreateSolidBrush(kChartNewest));
-    FillBox(dc, newestBrush.get(), x - size / 2, y - size / 2, x - size / 2 + size, y - size / 2 + size);
-  }
+}
+
+// The newest value, stressed: a square centred on the stroke.
+void DrawNewest(HDC dc, const Frame& frame, const Folded& folded, int dpi) {
+  const int size = std::max(frame.line + 1, ScaledPixels(kNewestSize, dpi));
+  const int x = frame.left + folded.lastColumn + frame.line / 2;
+  const int y = frame.top + folded.newestY + frame.line / 2;
+  const BrushHandle newestBrush(CreateSolidBrush(kChartNewest));
+  FillBox(dc, newestBrush.get(), x - size / 2, y - size / 2, x - size / 2 + size, y - size / 2 + size);
+}
+
+}  // namespace
+
+void DrawSparkline(HDC dc, const RECT& cell, const ChartData& data, int dpi) {
+  const Frame frame = FrameIn(cell, data, dpi);
+  if (frame.width <= 0 || frame.height <= 0 || data.points.empty()) return;
+  const Folded folded = FoldIntoColumns(data, frame);
+  DrawColumns(dc, frame, folded.columns);
+  if (folded.lastColumn >= 0) DrawNewest(dc, frame, folded, dpi);
 }
 
 }  // namespace parvane

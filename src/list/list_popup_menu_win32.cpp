@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "holders/gdi_handles_win32.h"
 #include "list/menu_definition.h"
 #include "system/display_scale.h"
-#include "system/gdi_handles_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "holders/bound_entry_win32.h"
 #include "match/bstr_text_win32.h"
-#include "text/bound_entry_win32.h"
 
 namespace parvane {
 namespace {

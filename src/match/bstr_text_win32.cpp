@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {

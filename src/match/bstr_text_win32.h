@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "match/com_holders_win32.h"
+#include "holders/com_holders_win32.h"
 #include "text/values.h"
 
 namespace parvane {

@@ -11,7 +11,6 @@
 #include "match/automation_win32.h"
 #include "match/character_offset.h"
 #include "match/match_texts.h"
-#include "text/bound_entry_win32.h"
 
 #undef FindText
 
@@ -25,18 +24,6 @@ const wchar_t* regexProgId = texts::kRegExpProgId;
 Variant IndexFromOne(int index) { return Variant::Number(static_cast<double>(index) - 1.0); }
 
 }  // namespace
-
-RegexObject::ComApartment::ComApartment() {
-  static const auto pCoInitialize = PARVANE_BIND("ole32.dll", CoInitialize);
-  // S_FALSE (already initialised on this thread) also counts and must be
-  // balanced; a failure (a thread in another apartment model) must not be.
-  initialised_ = SUCCEEDED(pCoInitialize(nullptr));
-}
-
-RegexObject::ComApartment::~ComApartment() {
-  static const auto pCoUninitialize = PARVANE_BIND("ole32.dll", CoUninitialize);
-  if (initialised_) pCoUninitialize();
-}
 
 RegexObject::RegexObject() = default;
 

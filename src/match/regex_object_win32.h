@@ -11,7 +11,7 @@
 #include <windows.h>
 #include <oaidl.h>
 
-#include "match/com_holders_win32.h"
+#include "holders/com_holders_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -46,18 +46,6 @@ class RegexObject {
   int SubmatchCount() const;
 
  private:
-  // COM for the calling thread, from construction to destruction.
-  class ComApartment {
-   public:
-    ComApartment();
-    ~ComApartment();
-    ComApartment(const ComApartment&) = delete;
-    ComApartment& operator=(const ComApartment&) = delete;
-
-   private:
-    bool initialised_ = false;
-  };
-
   ComRef<IDispatch> Match(int matchIndex) const;
   int PositionOf(IDispatch* match, const Variant& raw, const Text& value) const;
 

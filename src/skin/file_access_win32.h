@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "text/owned_handle_win32.h"
+#include "holders/owned_handle_win32.h"
 #include "text/platform_text_win32.h"
 #include "text/values.h"
 

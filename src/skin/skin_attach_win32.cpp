@@ -1,11 +1,11 @@
 // Binding and calling the skin library's SkinH_AttachEx.
 #include "skin/skin_attach_win32.h"
 
+#include "holders/bound_entry_win32.h"
 #include "skin/skin_data_win32.h"
 #include "skin/skin_paths.h"
 #include "skin/skin_texts.h"
 #include "system/run_directory_win32.h"
-#include "text/bound_entry_win32.h"
 
 namespace parvane {
 

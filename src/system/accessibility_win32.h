@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "match/com_holders_win32.h"
+#include "holders/com_holders_win32.h"
 #include "text/values.h"
 
 namespace parvane {

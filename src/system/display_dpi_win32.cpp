@@ -1,8 +1,8 @@
 // The screen's and a window's DPI.
 #include "system/display_dpi_win32.h"
 
+#include "holders/bound_entry_win32.h"
 #include "system/display_scale.h"
-#include "text/bound_entry_win32.h"
 
 namespace parvane {
 

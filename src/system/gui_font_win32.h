@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "system/gdi_handles_win32.h"
+#include "holders/gdi_handles_win32.h"
 
 namespace parvane {
 

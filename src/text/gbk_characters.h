@@ -1,6 +1,6 @@
 #pragma once
-// Single characters of a GBK text: how long the one at a byte is, and the
-// upper-case form of the letters of the double-byte area.
+// The value layer's single characters of a GBK text: how long the one at a
+// byte is, and the upper-case form of the letters of the double-byte area.
 
 #include <cstddef>
 #include <string_view>

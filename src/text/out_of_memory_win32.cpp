@@ -1,8 +1,8 @@
-// The global operator new and new[] of the Windows program: an allocation
-// that fails raises the fatal runtime error with the number of bytes asked
-// for, instead of throwing std::bad_alloc that nobody catches. The nothrow
-// forms still return nullptr, so library code that falls back on a smaller
-// buffer (std::stable_sort) keeps doing so.
+// The fatal runtime error of running out of memory: the global operator new
+// and new[] of the Windows program, where an allocation that fails raises it
+// with the number of bytes asked for, instead of throwing std::bad_alloc that
+// nobody catches. The nothrow forms still return nullptr, so library code
+// that falls back on a smaller buffer (std::stable_sort) keeps doing so.
 #include "text/out_of_memory_win32.h"
 
 #include <cstdlib>

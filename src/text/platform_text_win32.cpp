@@ -1,5 +1,5 @@
-// Converting between GBK texts and UTF-16 with code page 936, and the few
-// window calls that hand whole texts over.
+// The value layer's texts converted to and from UTF-16 with code page 936,
+// and the few window calls that hand whole texts over.
 #include "text/platform_text_win32.h"
 
 #include <climits>

@@ -1,6 +1,6 @@
 #pragma once
-// The one boundary between the program's texts, GBK bytes, and the
-// platform's UTF-16. Every text handed to a wide entry point, or taken from
+// The value layer's one boundary with the platform: between the program's
+// texts, GBK bytes, and the platform's UTF-16. Every text handed to a wide entry point, or taken from
 // one, passes through here and is converted with code page 936 itself, never
 // with the machine's own ANSI code page: the program reads the same on a
 // Windows whose code page is 1252, 950 or UTF-8 as on a Chinese one.

@@ -1,5 +1,5 @@
 #pragma once
-// The value layer's own texts, as GBK bytes.
+// The texts of the value layer and of the fatal runtime error, as GBK bytes.
 
 namespace parvane::texts {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 #include "web/gbk_runs.h"
 #include "web/simplified_map.h"
 

@@ -1,26 +1,18 @@
 #pragma once
-// Owning wrappers for the handles of a fetch: WinInet handles, the worker's
-// WinInet handles that FetchPage may close when it gives up, and the worker
-// thread's handle.
+// The worker's WinInet handles, which FetchPage may close when it gives up
+// (fetch_hand_over.h), and FetchPage's side of that; the plain owner of a
+// WinInet handle is holders/internet_handle_win32.h.
 
 #include <windows.h>
 #include <wininet.h>
 
+#include <utility>
 #include <vector>
 
-#include "text/bound_entry_win32.h"
-#include "text/owned_handle_win32.h"
+#include "holders/internet_handle_win32.h"
 #include "web/fetch_hand_over.h"
 
 namespace parvane {
-
-// InternetCloseHandle, bound by name on its first call.
-inline BOOL WINAPI CloseInternetHandle(HINTERNET handle) {
-  static const auto pInternetCloseHandle = PARVANE_BIND("wininet.dll", InternetCloseHandle);
-  return pInternetCloseHandle(handle);
-}
-
-using InternetHandle = OwnedHandle<HINTERNET, CloseInternetHandle>;
 
 // A WinInet handle the worker opened, shared with FetchPage while the fetch
 // waits (fetch_hand_over.h). The worker closes it when it is done, unless

@@ -18,12 +18,13 @@
 
 #include <cstdint>
 
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
+#include "holders/owned_handle_win32.h"
 #include "text/events_win32.h"
 #include "text/memory_file.h"
 #include "web/codepage_win32.h"
-#include "web/fetch_handles_win32.h"
 #include "web/fetch_hand_over.h"
+#include "web/fetch_handles_win32.h"
 #include "web/fetch_packet.h"
 #include "web/fetch_timing.h"
 #include "web/fetch_worker_stack.h"

@@ -18,9 +18,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "text/bound_entry_win32.h"
-#include "web/fetch_handles_win32.h"
+#include "holders/bound_entry_win32.h"
 #include "web/fetch_hand_over.h"
+#include "web/fetch_handles_win32.h"
 #include "web/fetch_packet.h"
 #include "web/redirect_hop.h"
 #include "web/reply_cookies.h"

@@ -86,7 +86,7 @@ class SkinLibraryImage(ReproducibleImage, unittest.TestCase):
 # the 32-bit program; the build refuses it. Both sides are compiled here, so
 # the check is seen to pass the right prototype and to stop the wrong one.
 BINDING_SOURCE = """
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 extern "C" int %s BoundByNameEntry(int);
 int Call() {
   static const auto entry = PARVANE_BIND("kernel32.dll", BoundByNameEntry);

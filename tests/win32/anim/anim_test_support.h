@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "anim/gdiplus_flat_win32.h"
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 
 // Further GDI+ flat entries the tests use.
 using GdiplusBitmap = void;

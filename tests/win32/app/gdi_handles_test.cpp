@@ -1,9 +1,12 @@
-// The owning wrappers release their handle exactly once, also after moves.
-#include "system/gdi_handles_win32.h"
+// The owning wrappers release their handle exactly once, also after moves,
+// and a scoped selection puts back what it replaced.
+#include "holders/gdi_handles_win32.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
+
+#include "holders/scoped_selection_win32.h"
 
 namespace parvane {
 namespace {
@@ -39,6 +42,42 @@ TEST(OwnedHandle, MenuIsDestroyed) {
   ASSERT_TRUE(IsMenu(raw));
   { MenuHandle menu(raw); }
   EXPECT_FALSE(IsMenu(raw));
+}
+
+TEST(ScopedSelection, RestoresWhatItReplacedInnermostFirstSoTheObjectCanGo) {
+  const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(dc);
+  const HGDIOBJ before = GetCurrentObject(dc.get(), OBJ_BRUSH);
+  HBRUSH outerRaw = nullptr;
+  {
+    const BrushHandle outer(CreateSolidBrush(RGB(1, 2, 3)));
+    outerRaw = outer.get();
+    const ScopedSelection outerSelection(dc.get(), outer.get());
+    EXPECT_TRUE(outerSelection);
+    {
+      const BrushHandle inner(CreateSolidBrush(RGB(4, 5, 6)));
+      const ScopedSelection innerSelection(dc.get(), inner.get());
+      EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BRUSH), inner.get());
+    }
+    EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BRUSH), outer.get());
+  }
+  EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_BRUSH), before);
+  EXPECT_FALSE(IsLiveBrush(outerRaw));  // selected out before its holder deleted it
+}
+
+TEST(ScopedSelection, SelectsNothingWithoutAnObjectOrAContext) {
+  const MemoryDcHandle dc(CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(dc);
+  const HGDIOBJ before = GetCurrentObject(dc.get(), OBJ_FONT);
+  {
+    const ScopedSelection noFont(dc.get(), nullptr);
+    EXPECT_FALSE(noFont);
+    EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_FONT), before);
+  }
+  EXPECT_EQ(GetCurrentObject(dc.get(), OBJ_FONT), before);
+  const BrushHandle brush(CreateSolidBrush(RGB(1, 2, 3)));
+  const ScopedSelection noContext(nullptr, brush.get());
+  EXPECT_FALSE(noContext);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "holders/bound_entry_win32.h"
 #include "main_window_fixture.h"
-#include "text/bound_entry_win32.h"
 
 namespace parvane::testing_app {
 namespace {

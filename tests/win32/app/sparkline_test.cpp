@@ -9,7 +9,7 @@
 
 #include "history/chart_colours_win32.h"
 #include "history/sparkline_win32.h"
-#include "system/gdi_handles_win32.h"
+#include "holders/gdi_handles_win32.h"
 #include "test_support/pixel_canvas_win32.h"
 
 namespace parvane {

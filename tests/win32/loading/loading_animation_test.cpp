@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 #include "test_support/release_watching_stream_win32.h"
 #include "test_support/small_bitmap_win32.h"
 

@@ -5,7 +5,7 @@
 #include "loading_test_support.h"
 
 #include "anim/loading_dialog_win32.h"
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "skin/skin_data_win32.h"
-#include "test_support/time_scale_win32.h"
 #include "skin_test_support.h"
-#include "text/bound_entry_win32.h"
+#include "test_support/time_scale_win32.h"
+#include "text/bind_error_win32.h"
 #include "text/fatal_error.h"
 
 namespace parvane {

@@ -12,7 +12,7 @@
 #include "skin/skin_texts.h"
 #include "skin_test_support.h"
 #include "test_support/fatal_capture.h"
-#include "text/bound_entry_win32.h"
+#include "text/bind_error_win32.h"
 
 namespace parvane {
 namespace {

@@ -1,7 +1,7 @@
-// The VARIANT and BSTR holders, releasing through entries bound by name.
-#include "match/com_holders_win32.h"
+// The COM apartment, VARIANT and BSTR holders, through entries bound by name.
+#include "holders/com_holders_win32.h"
 
-#include "text/bound_entry_win32.h"
+#include "holders/bound_entry_win32.h"
 
 namespace parvane {
 namespace {
@@ -12,6 +12,18 @@ void InitVariant(VARIANT* value) {
 }
 
 }  // namespace
+
+ComApartment::ComApartment() {
+  static const auto pCoInitialize = PARVANE_BIND("ole32.dll", CoInitialize);
+  // S_FALSE (already initialised on this thread) also counts and must be
+  // balanced; a failure (a thread in another apartment model) must not be.
+  initialised_ = SUCCEEDED(pCoInitialize(nullptr));
+}
+
+ComApartment::~ComApartment() {
+  static const auto pCoUninitialize = PARVANE_BIND("ole32.dll", CoUninitialize);
+  if (initialised_) pCoUninitialize();
+}
 
 Variant::Variant() { InitVariant(&value_); }
 

@@ -28,6 +28,8 @@ class OwnedHandle {
 
   Handle get() const { return handle_; }
   explicit operator bool() const { return handle_ != nullptr; }
+  // Hands the handle to its next owner; this holds none from then on.
+  Handle release() { return std::exchange(handle_, nullptr); }
   void reset(Handle handle = nullptr) {
     if (handle_) Release(handle_);
     handle_ = handle;

@@ -1,6 +1,6 @@
 #pragma once
-// Owning holders for the COM and Automation values this folder passes around:
-// an interface pointer, a VARIANT and a BSTR. Each releases what it holds in
+// Owning holders for COM and Automation: the thread's COM apartment, an
+// interface pointer, a VARIANT and a BSTR. Each releases what it holds in
 // one place; copying is deleted, moving hands the value over.
 
 #include <windows.h>
@@ -9,6 +9,18 @@
 #include <utility>
 
 namespace parvane {
+
+// COM for the calling thread, from construction to destruction.
+class ComApartment {
+ public:
+  ComApartment();
+  ~ComApartment();
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+
+ private:
+  bool initialised_ = false;
+};
 
 template <typename T>
 class ComRef {

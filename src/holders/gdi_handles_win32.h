@@ -1,11 +1,11 @@
 #pragma once
 // Owning wrappers for the windows' fonts, brushes, pens, bitmaps, memory
-// device contexts, icon, popup menu and shortcut-key table: each releases its handle in one place, cannot be
-// copied and can be moved.
+// device contexts, icon, popup menu and shortcut-key table: each releases
+// its handle in one place, cannot be copied and can be moved.
 
 #include <windows.h>
 
-#include "text/owned_handle_win32.h"
+#include "holders/owned_handle_win32.h"
 
 namespace parvane {
 

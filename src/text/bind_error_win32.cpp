@@ -1,20 +1,13 @@
-// Binding platform library entries by name on first call.
-#include "text/bound_entry_win32.h"
+// The fatal runtime error of an entry bound by name that cannot be found.
+#include "text/bind_error_win32.h"
 
 #include <cstdio>
 
+#include "holders/bound_entry_win32.h"
 #include "text/fatal_error.h"
 #include "text/texts.h"
 
 namespace parvane {
-
-FARPROC FindLibraryEntry(const char* library, const char* entry) {
-  // A loaded library is never freed: its entries stay bound for the process.
-  HMODULE module = GetModuleHandleA(library);
-  if (!module) module = LoadLibraryA(library);
-  if (!module) return nullptr;
-  return GetProcAddress(module, entry);
-}
 
 std::string BindErrorMessage(const char* library, const char* entry) {
   char message[512];

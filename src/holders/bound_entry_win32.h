@@ -8,6 +8,8 @@
 //
 // An entry that cannot be bound ends the program with the fatal runtime error
 // (code 0, "无法找到指定DLL库文件“<library>”中的输出命令“<entry>”").
+// The binding lives with the holders because the COM, GDI+ and WinInet
+// holders release through entries bound this way.
 
 #include <windows.h>
 #ifdef FindText
@@ -15,7 +17,6 @@
 #endif
 
 #include <atomic>
-#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -35,8 +36,9 @@ inline constexpr bool kIsWinapiEntry = IsWinapiEntry<Fn>::value;
 // Loads the library (once; it stays loaded) and looks the entry up by name.
 // Returns nullptr when either fails.
 FARPROC FindLibraryEntry(const char* library, const char* entry);
-// The binding message above, as GBK text.
-std::string BindErrorMessage(const char* library, const char* entry);
+// Ends the program with the fatal runtime error above. The error box and its
+// texts sit above this folder, with the fatal error: the definition is in
+// text/bind_error_win32.cpp, the one call that leaves this folder.
 [[noreturn]] void RaiseBindError(const char* library, const char* entry);
 
 template <typename Fn>
