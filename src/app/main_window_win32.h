@@ -58,8 +58,9 @@ class MainWindow final : public WindowBase {
   void OnMainWindowCreated();
 
   // The report log, a hidden multi-line edit control, is the record of every
-  // query's rows: each query appends its report lines, and the prize list is
-  // read from the whole log (list/prize_row_store.h).
+  // query's rows: each query appends its report lines to it, and the prize
+  // list is read from the whole log (list/prize_row_store.h).
+  //
   // Adds text at the end of the report log, without undo.
   void AppendToReportLog(const Text& text);
   // The whole text of the report log.
