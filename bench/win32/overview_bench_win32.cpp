@@ -202,7 +202,7 @@ class Run {
     UpdateWindow(window_->hwnd());
     listControl_ = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | kPrizeListStyle, 0, 0, 400, 300, window_->hwnd(),
                                    nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (listControl_) list_.Attach(listControl_);
+    if (listControl_) list_.Attach(listControl_, nullptr);  // its rows open no history
   }
   ~Run() {
     if (window_) DestroyWindow(window_->hwnd());

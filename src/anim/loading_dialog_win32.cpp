@@ -1,11 +1,10 @@
 // The loading dialog: creation and hand-over of its resources to the window
-// properties, the animation thread, and the wrapper procedure that paints
-// and advances the frames before LoadingWindowProc sees each message.
+// properties, the animation thread, and the messages it paints and advances
+// the frames at before LoadingWindowProc sees the rest.
 #include "anim/loading_dialog_win32.h"
 
 #include "anim/anim_texts.h"
 #include "anim/gdiplus_flat_win32.h"
-#include "anim/loading_window_win32.h"
 #include "holders/bound_entry_win32.h"
 #include "holders/offscreen_canvas_win32.h"
 #include "holders/scoped_selection_win32.h"
@@ -65,8 +64,8 @@ std::unique_ptr<LoadingDialog> LoadingDialog::Open(LoadingAnimation animation) {
   if (!hwnd) return nullptr;  // the animation releases its image and block itself
 
   std::unique_ptr<LoadingDialog> dialog(new LoadingDialog);
-  dialog->hwnd_ = hwnd;
-  dialog->UseDpi(WindowDpi(hwnd));
+  dialog->Subclass(hwnd);
+  dialog->LayOut();
   if (dialog->dpi_ != screenDpi) {  // a screen of another scale than the primary one
     const RECT scaled = CentredOnScreen(dialog->dpi_);
     SetWindowPos(hwnd, nullptr, scaled.left, scaled.top, scaled.right - scaled.left, scaled.bottom - scaled.top,
@@ -87,9 +86,6 @@ std::unique_ptr<LoadingDialog> LoadingDialog::Open(LoadingAnimation animation) {
   }
   SetPropA(hwnd, texts::kCometHitMoveProperty, reinterpret_cast<HANDLE>(1));
 
-  SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dialog.get()));
-  dialog->classProc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LoadingDialog::WrapperProc)));
   if (dialog->image_ && dialog->frameCount_ > 1) dialog->StartAnimationThread();
 
   ShowWindow(hwnd, SW_SHOWNORMAL);
@@ -141,12 +137,6 @@ void LoadingDialog::StopAnimationThread() {
 
 // ---- messages
 
-LRESULT CALLBACK LoadingDialog::WrapperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<LoadingDialog*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!self) return CallWindowProcW(&LoadingWindowProc, window, message, wParam, lParam);
-  return self->HandleMessage(message, wParam, lParam);
-}
-
 LRESULT LoadingDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
@@ -157,19 +147,16 @@ LRESULT LoadingDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case kAdvanceFrame:
       OnAdvanceFrame();
       return 0;
-    case WM_DPICHANGED:
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
     case WM_DESTROY:
       OnDestroy();
-      return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
+      return DefaultProcedure(message, wParam, lParam);
     case WM_NCDESTROY: {
-      const LRESULT result = CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
+      const LRESULT result = DefaultProcedure(message, wParam, lParam);
       OnNonClientDestroy();
       return result;
     }
     default:
-      return CallWindowProcW(classProc_, hwnd_, message, wParam, lParam);
+      return WindowBase::HandleMessage(message, wParam, lParam);
   }
 }
 
@@ -200,21 +187,11 @@ void LoadingDialog::OnPaint() {
   EndPaint(hwnd_, &paint);
 }
 
-void LoadingDialog::OnDpiChanged(int dpi, const RECT& suggested) {
-  UseDpi(dpi);
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  InvalidateRect(hwnd_, nullptr, FALSE);
-}
-
-void LoadingDialog::UseDpi(int dpi) {
-  dpi_ = dpi;
+void LoadingDialog::LayOut() {
   font_.reset(CreateFontW(-Scaled(kFontHeight), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET,
                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
                           WideText(texts::kLoadingFontFace).c_str()));
 }
-
-int LoadingDialog::Scaled(int pixels) const { return ScaledPixels(pixels, dpi_); }
 
 void LoadingDialog::OnAdvanceFrame() {
   if (image_ && frameCount_ > 1) {
@@ -240,8 +217,6 @@ void LoadingDialog::OnNonClientDestroy() {
   RemovePropA(hwnd_, texts::kCometImageProperty);
   RemovePropA(hwnd_, texts::kCometStreamProperty);
   RemovePropA(hwnd_, texts::kCometHitMoveProperty);
-  SetWindowLongPtrA(hwnd_, GWLP_USERDATA, 0);
-  hwnd_ = nullptr;
 }
 
 }  // namespace parvane

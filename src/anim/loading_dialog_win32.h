@@ -7,13 +7,15 @@
 // image's global block through the properties "Comet_Thread", "Comet_Image"
 // and "Comet_Stream", and LoadingWindowProc releases them when the window is
 // destroyed; "CometHitMove" is 1, so the window can be dragged by its client
-// area. A wrapper procedure in front of LoadingWindowProc paints and advances
-// the frames and hands every message on to it. The animation thread only
+// area. The dialog takes the window on once it is made (a subclass, through
+// system/window_base_win32.h), paints and advances the frames and hands
+// every other message on to LoadingWindowProc. The animation thread only
 // waits for each frame's delay and posts kAdvanceFrame; every GDI+ call runs
 // on the window's own thread.
 //
 // Its figures are given for 96 DPI and drawn at the window's DPI
-// (system/display_scale.h), the animation enlarged with a smooth filter.
+// (system/display_scale.h), the animation enlarged with a smooth filter;
+// moved to a screen of another scale, it is drawn at that one.
 
 #include <windows.h>
 
@@ -23,10 +25,11 @@
 
 #include "anim/loading_animation_win32.h"
 #include "holders/gdi_handles_win32.h"
+#include "system/window_base_win32.h"
 
 namespace parvane {
 
-class LoadingDialog {
+class LoadingDialog final : public WindowBase {
  public:
   // Posted by the animation thread when the current frame's delay is over.
   static constexpr UINT kAdvanceFrame = WM_APP + 1;
@@ -39,31 +42,24 @@ class LoadingDialog {
   // window cannot be created, for instance when the class is not registered.
   static std::unique_ptr<LoadingDialog> Open(LoadingAnimation animation);
 
-  // Destroys the window when it is still there.
-  ~LoadingDialog();
-  LoadingDialog(const LoadingDialog&) = delete;
-  LoadingDialog& operator=(const LoadingDialog&) = delete;
+  // Destroys the window when it is still there: hwnd() is nullptr once it
+  // has been destroyed (also when the user closed it).
+  ~LoadingDialog() override;
 
-  // The window; nullptr once it has been destroyed (also when the user
-  // closed it).
-  HWND hwnd() const { return hwnd_; }
   // The frame on show, from 0.
   UINT frame() const { return frame_; }
 
  private:
   LoadingDialog() = default;
 
-  static LRESULT CALLBACK WrapperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   bool StartAnimationThread();
   void StopAnimationThread();
 
   void OnPaint();
-  void OnDpiChanged(int dpi, const RECT& suggested);
-  // The DPI to draw at, and the line's font at it.
-  void UseDpi(int dpi);
-  int Scaled(int pixels) const;
+  // The line's font at dpi_.
+  void LayOut() override;
   void OnAdvanceFrame();
   void OnDestroy();
   void OnNonClientDestroy();
@@ -82,8 +78,6 @@ class LoadingDialog {
   };
   static DWORD WINAPI PaceFrames(void* parameter);
 
-  HWND hwnd_ = nullptr;
-  WNDPROC classProc_ = nullptr;  // LoadingWindowProc, which every message reaches
   // Borrowed from the window's properties while the window lives.
   GdiplusImage* image_ = nullptr;
   HANDLE thread_ = nullptr;
@@ -91,7 +85,6 @@ class LoadingDialog {
   UINT height_ = 0;
   UINT frameCount_ = 1;
   UINT frame_ = 0;
-  int dpi_ = 96;
   KernelHandle stopEvent_;
   Pace pace_;
   FontHandle font_;

@@ -19,8 +19,6 @@
 #include "query/prize_query_win32.h"
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
-#include "system/gui_font_win32.h"
-#include "system/window_procedure_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane {
@@ -112,34 +110,26 @@ MainWindow* g_current = nullptr;
 // ---- creation and lifetime
 
 MainWindow* MainWindow::Create(const MainWindowActions& actions) {
-  if (!RegisterWindowClass()) return nullptr;
-  // The screen's DPI until the window has one of its own (OnCreate).
+  // At the screen's scale until the window has one of its own (OnCreate).
+  const RECT place = CentredPlace(ScreenDpi());
   auto* window = new MainWindow(actions);
-  window->dpi_ = ScreenDpi();
-  const RECT place = CentredPlace(window->dpi_);
-  const HWND hwnd = CreateWindowExW(0, kWindowClass, WideText(texts::kMainWindowTitle).c_str(), kWindowStyle,
-                                    place.left, place.top, place.right - place.left, place.bottom - place.top, nullptr,
-                                    nullptr, GetModuleHandleW(nullptr), window);
-  if (!hwnd) {
-    // No window took the object over (its WM_NCDESTROY, if any, left it alone).
-    delete window;
+  const WindowCreation creation{.caption = WideText(texts::kMainWindowTitle),
+                                .style = kWindowStyle,
+                                .left = place.left,
+                                .top = place.top,
+                                .width = place.right - place.left,
+                                .height = place.bottom - place.top};
+  if (!CreateOwnedByWindow(window, {kWindowClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)}, creation)) {
     return nullptr;
   }
-  window->ownsItself_ = true;
   g_current = window;
   return window;
 }
 
 MainWindow* MainWindow::Current() { return g_current; }
 
-bool MainWindow::RegisterWindowClass() {
-  return RegisterWindowClassOnce(kWindowClass, WindowProcedureOf<MainWindow>, 0,
-                                 reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-}
-
 void MainWindow::OnWindowGone() {
   if (g_current == this) g_current = nullptr;
-  if (ownsItself_) delete this;
 }
 
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -153,7 +143,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
       return 0;
     case WM_NOTIFY:
-      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+      return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_CTLCOLORSTATIC:
       return OnControlColorStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
     case WM_CTLCOLOREDIT:
@@ -161,28 +151,17 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DRAWITEM:
       OnDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
-    case WM_DPICHANGED:  // the same DPI across and down
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case WM_ACTIVATE:
-      focus_.OnActivate(hwnd_, LOWORD(wParam));
-      return DefWindowProcW(hwnd_, message, wParam, lParam);
-    case WM_SETFOCUS:
-      focus_.OnWindowFocused(hwnd_);
-      return 0;
     case WM_CONTEXTMENU:
-      return prizeList_.OnContextMenu(wParam, lParam, dpi_) ? 0 : DefWindowProcW(hwnd_, message, wParam, lParam);
+      return prizeList_.OnContextMenu(wParam, lParam, dpi_) ? 0 : DefaultProcedure(message, wParam, lParam);
     default:
-      return DefWindowProcW(hwnd_, message, wParam, lParam);
+      return WindowBase::HandleMessage(message, wParam, lParam);
   }
 }
 
 bool MainWindow::OnCreate() {
   // On a screen of another scale than the primary one the window takes that
   // scale's size, still centred on the primary screen.
-  const int dpi = WindowDpi(hwnd_);
-  if (dpi != dpi_) {
-    dpi_ = dpi;
+  if (dpi_ != ScreenDpi()) {
     const RECT place = CentredPlace(dpi_);
     SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -203,44 +182,36 @@ bool MainWindow::CreateControls() {
                         place.bottom - place.top, hwnd_, reinterpret_cast<HMENU>(layout.id), instance, nullptr);
     if (!control) return false;
   }
-  prizeList_.Attach(GetDlgItem(hwnd_, kPrizeListId));
+  prizeList_.Attach(GetDlgItem(hwnd_, kPrizeListId), [this](int row) { histories_.Open(hwnd_, prizeList_, row); });
   siteLabelLeft_ = GetDlgItem(hwnd_, kSiteLabelLeftId);
   siteAddressBox_ = GetDlgItem(hwnd_, kSiteAddressBoxId);
   siteLabelRight_ = GetDlgItem(hwnd_, kSiteLabelRightId);
   bannerPicture_ = GetDlgItem(hwnd_, kBannerPictureId);
-  reportLog_ = GetDlgItem(hwnd_, kReportLogId);
   queryButton_ = GetDlgItem(hwnd_, kQueryButtonId);
   queryStatus_ = GetDlgItem(hwnd_, kQueryStatusId);
 
-  SetUpReportLog(reportLog_);
+  reportLog_.Attach(GetDlgItem(hwnd_, kReportLogId));
   annotations_.SetName(prizeList_.hwnd(), texts::kPrizeListName);
   annotations_.SetName(siteAddressBox_, texts::kSiteLabelLeft);  // the label beside it
   annotations_.SetPoliteLiveRegion(queryStatus_);
-  LayOutControls();
+  LayOut();
 
   banner_ = LoadBannerImage();
   return true;
 }
 
-int MainWindow::Scaled(int pixels) const { return ScaledPixels(pixels, dpi_); }
-
-void MainWindow::LayOutControls() {
+void MainWindow::LayOut() {
   // The fonts first: a list control lays its header out again when it is resized.
+  SetGuiFont({prizeList_.hwnd(), reportLog_.hwnd(), queryButton_});
   FontHandle labelFont = CreateSimSun(Scaled(kLabelFontHeight));
   FontHandle addressFont = CreateSimSun(Scaled(kAddressFontHeight));
-  FontHandle guiFont = DefaultGuiFontAt(dpi_);
-  const HGDIOBJ gui = GuiFontOrStock(guiFont);
-  SetFont(prizeList_.hwnd(), gui);
   SetFont(siteLabelLeft_, labelFont.get());
   SetFont(siteLabelRight_, labelFont.get());
   SetFont(siteAddressBox_, addressFont.get());
-  SetFont(reportLog_, gui);
-  SetFont(queryButton_, gui);
   SetFont(queryStatus_, labelFont.get());
   // The fonts they replace are no control's any more.
   labelFont_ = std::move(labelFont);
   addressFont_ = std::move(addressFont);
-  guiFont_ = std::move(guiFont);
 
   for (const ControlLayout& layout : kControls) {
     const RECT place = PlaceAt(layout, dpi_);
@@ -278,8 +249,6 @@ void MainWindow::OnMainWindowCreated() {
 void MainWindow::OnCommand(int id, int code, HWND control) {
   if (!control && id == kRefreshMenuItemId) {
     OnRefreshSelected();
-  } else if (!control && id == kPrizeHistoryMenuItemId) {
-    histories_.Open(hwnd_, prizeList_, prizeList_.HistoryRow());
   } else if (!control && id == kPrizeOverviewMenuItemId) {
     histories_.OpenOverview(hwnd_, prizeList_);
   } else if (control && control == queryButton_ && code == BN_CLICKED) {
@@ -287,7 +256,7 @@ void MainWindow::OnCommand(int id, int code, HWND control) {
   }
 }
 
-LRESULT MainWindow::OnNotify(const NMHDR& header) {
+LRESULT MainWindow::OnNotify(NMHDR& header) {
   return header.hwndFrom == prizeList_.hwnd() ? prizeList_.OnNotify(header, dpi_) : 0;
 }
 
@@ -325,18 +294,6 @@ void MainWindow::OnDrawItem(const DRAWITEMSTRUCT& item) {
   }
 }
 
-// The window is on a screen of another scale now: it takes the rectangle the
-// system suggests and lays out, fonts and columns included, at the new DPI.
-// The controls stay, and with them the list's rows and selection and every
-// text; the pictures are drawn at their new size by the repaint.
-void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
-  dpi_ = dpi;
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  LayOutControls();
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-}
-
 void MainWindow::OnRefreshSelected() {
   if (actions_.prizeQuery) actions_.prizeQuery();
 }
@@ -347,9 +304,9 @@ void MainWindow::OnQueryButtonClicked() {
 
 // ---- report log and prize list
 
-void MainWindow::AppendToReportLog(const Text& text) { ::parvane::AppendToReportLog(reportLog_, text); }
+void MainWindow::AppendToReportLog(const Text& text) { reportLog_.Append(text); }
 
-Text MainWindow::ReportLogText() const { return ::parvane::ReportLogText(reportLog_); }
+Text MainWindow::ReportLogText() const { return reportLog_.WholeText(); }
 
 std::optional<PrizeChanges> MainWindow::RebuildPrizeList() {
   std::optional<PrizeChanges> changes = prizeList_.Refresh(ReportLogText());

@@ -5,17 +5,18 @@
 // The window owns its controls and the report log for as long as it exists.
 // Every figure of its layout is given for 96 DPI and drawn at the window's
 // DPI (display_scale.h); when the window moves to a screen of another scale
-// (WM_DPICHANGED) it lays itself out again at the new one.
+// (WM_DPICHANGED) it lays itself out again at the new one
+// (system/window_base_win32.h).
 
 #include <windows.h>
 
 #include "app/banner_image_win32.h"
+#include "app/report_log_win32.h"
 #include "history/prize_history_windows_win32.h"
 #include "holders/gdi_handles_win32.h"
 #include "list/prize_list_win32.h"
 #include "system/accessibility_win32.h"
-#include "system/keyboard_focus_win32.h"
-#include "system/window_procedure_win32.h"
+#include "system/window_base_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -40,7 +41,7 @@ struct MainWindowActions {
   void (*prizeQuery)() = nullptr;
 };
 
-class MainWindow {
+class MainWindow final : public WindowBase {
  public:
   // At 96 DPI; at another DPI scaled like every other figure.
   static constexpr int kOuterWidth = 628;
@@ -53,16 +54,13 @@ class MainWindow {
   // The main window while it exists, else nullptr.
   static MainWindow* Current();
 
-  MainWindow(const MainWindow&) = delete;
-  MainWindow& operator=(const MainWindow&) = delete;
-
-  HWND hwnd() const { return hwnd_; }
-  // The DPI the window is laid out for.
-  int dpi() const { return dpi_; }
-
   // The creation event: the skin installation, then the first prize query.
   void OnMainWindowCreated();
 
+  // The report log, a hidden multi-line edit control, is the record of every
+  // query's rows: each query appends its report lines to it, and the prize
+  // list is read from the whole log (list/prize_row_store.h).
+  //
   // Adds text at the end of the report log, without undo.
   void AppendToReportLog(const Text& text);
   // The whole text of the report log.
@@ -72,58 +70,45 @@ class MainWindow {
   std::optional<PrizeChanges> RebuildPrizeList();
   // Puts the text into the query status over the banner.
   void ShowQueryStatus(const Text& text);
-  // The prize query shown in the current main window.
-  void QueryIntoMainWindow();
 
  private:
   explicit MainWindow(const MainWindowActions& actions) : actions_(actions) {}
-  ~MainWindow() = default;
+  ~MainWindow() override = default;
 
-  friend LRESULT CALLBACK WindowProcedureOf<MainWindow>(HWND, UINT, WPARAM, LPARAM);
-  static bool RegisterWindowClass();
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // After WM_NCDESTROY: a window that was made deletes its object.
-  void OnWindowGone();
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnWindowGone() override;
 
   bool OnCreate();
   void OnDestroy();
   void OnCommand(int id, int code, HWND control);
-  LRESULT OnNotify(const NMHDR& header);
+  LRESULT OnNotify(NMHDR& header);
   LRESULT OnControlColorStatic(HDC dc, HWND control);
   LRESULT OnControlColorEdit(HDC dc, HWND control);
   void OnDrawItem(const DRAWITEMSTRUCT& item);
-  void OnDpiChanged(int dpi, const RECT& suggested);
 
   void OnRefreshSelected();
   void OnQueryButtonClicked();
 
   bool CreateControls();
   // Every control's font and place and the list's columns at the window's DPI.
-  void LayOutControls();
-  // A 96-DPI figure at the window's DPI.
-  int Scaled(int pixels) const;
+  void LayOut() override;
   void SetUpIcon();
 
   MainWindowActions actions_;
-  bool ownsItself_ = false;  // set once creation succeeded: WM_NCDESTROY then deletes the object
-  HWND hwnd_ = nullptr;
   HWND siteLabelLeft_ = nullptr;
   HWND siteAddressBox_ = nullptr;
   HWND siteLabelRight_ = nullptr;
   HWND bannerPicture_ = nullptr;
-  HWND reportLog_ = nullptr;
   HWND queryButton_ = nullptr;
   HWND queryStatus_ = nullptr;
-  int dpi_ = 96;
 
   FontHandle labelFont_;
   FontHandle addressFont_;
-  FontHandle guiFont_;  // the default GUI font at the window's DPI; empty while the stock font is at it
   BrushHandle blackBrush_;
   DecodedImage banner_;
   IconHandle icon_;
   ControlAnnotations annotations_;  // the controls' names and live region, for screen readers
-  KeyboardFocus focus_;
+  ReportLog reportLog_;
   PrizeList prizeList_;            // the list control and the rows it shows
   PrizeHistoryWindows histories_;  // the prizes' history windows that are open
 };

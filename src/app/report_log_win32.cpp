@@ -7,16 +7,19 @@
 
 namespace parvane {
 
-void SetUpReportLog(HWND log) { SendMessageW(log, EM_SETLIMITTEXT, 0, 0); }
-
-void AppendToReportLog(HWND log, const Text& text) {
-  const std::wstring wide = WideText(text);
-  const int end = GetWindowTextLengthW(log);
-  SendMessageW(log, EM_SETSEL, end, end);
-  SendMessageW(log, EM_SCROLLCARET, 0, 0);
-  SendMessageW(log, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+void ReportLog::Attach(HWND edit) {
+  edit_ = edit;
+  SendMessageW(edit_, EM_SETLIMITTEXT, 0, 0);
 }
 
-Text ReportLogText(HWND log) { return WindowTextOf(log); }
+void ReportLog::Append(const Text& text) const {
+  const std::wstring wide = WideText(text);
+  const int end = GetWindowTextLengthW(edit_);
+  SendMessageW(edit_, EM_SETSEL, end, end);
+  SendMessageW(edit_, EM_SCROLLCARET, 0, 0);
+  SendMessageW(edit_, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+Text ReportLog::WholeText() const { return WindowTextOf(edit_); }
 
 }  // namespace parvane

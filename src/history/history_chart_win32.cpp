@@ -12,7 +12,6 @@
 #include "holders/scoped_selection_win32.h"
 #include "system/display_scale.h"
 #include "system/keyboard_focus_win32.h"
-#include "system/window_procedure_win32.h"
 
 namespace parvane {
 
@@ -160,13 +159,8 @@ void DrawFocusFrame(HDC dc, const RECT& client, int dpi) {
 }  // namespace
 
 bool HistoryChart::Create(HWND parent, int id) {
-  if (!RegisterWindowClassOnce(kChartClass, ControlProc, CS_HREDRAW | CS_VREDRAW, nullptr)) return false;
-  const HINSTANCE instance = GetModuleHandleW(nullptr);
-  hwnd_ = CreateWindowExW(0, kChartClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, 0, 0, 0, 0, parent,
-                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-  if (!hwnd_) return false;
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  return true;
+  return WindowBase::Create({kChartClass, CS_HREDRAW | CS_VREDRAW, nullptr},
+                            {.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER, .parent = parent, .id = id});
 }
 
 void HistoryChart::Show(ChartData data, HFONT font, int dpi) {
@@ -176,31 +170,25 @@ void HistoryChart::Show(ChartData data, HFONT font, int dpi) {
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-LRESULT CALLBACK HistoryChart::ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* self = reinterpret_cast<HistoryChart*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
+LRESULT HistoryChart::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT:
-      self->OnPaint();
+      OnPaint();
       return 0;
     case WM_ERASEBKGND:
       return TRUE;  // the paint fills every pixel
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-      InvalidateRect(hwnd, nullptr, FALSE);  // the focus frame
+      InvalidateRect(hwnd_, nullptr, FALSE);  // the focus frame
       return 0;
     case WM_LBUTTONDOWN:
-      SetFocus(hwnd);
+      SetFocus(hwnd_);
       return 0;
     case WM_KEYDOWN:
-      self->OnKeyDown(wParam);
+      OnKeyDown(wParam);
       return 0;
-    case WM_NCDESTROY:
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      self->hwnd_ = nullptr;
-      return DefWindowProcW(hwnd, message, wParam, lParam);
     default:
-      return DefWindowProcW(hwnd, message, wParam, lParam);
+      return WindowBase::HandleMessage(message, wParam, lParam);
   }
 }
 

@@ -10,31 +10,30 @@
 #include <windows.h>
 
 #include "history/history_rows.h"
+#include "system/window_base_win32.h"
 
 namespace parvane {
 
-class HistoryChart {
+// The control is its parent's member: it lives as long as the parent's
+// object, and its window goes with the parent's window.
+class HistoryChart final : public WindowBase {
  public:
   HistoryChart() = default;
-  HistoryChart(const HistoryChart&) = delete;
-  HistoryChart& operator=(const HistoryChart&) = delete;
+  ~HistoryChart() override = default;
 
   // Makes the control in parent; false when it cannot be made.
   bool Create(HWND parent, int id);
-  HWND hwnd() const { return hwnd_; }
 
-  // What to draw, and the font (the parent's) and DPI to draw it with.
+  // What to draw, and the parent's font and DPI to draw it with.
   void Show(ChartData data, HFONT font, int dpi);
 
  private:
-  static LRESULT CALLBACK ControlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnPaint();
   void OnKeyDown(WPARAM key);
 
-  HWND hwnd_ = nullptr;
   ChartData data_;
   HFONT font_ = nullptr;
-  int dpi_ = 96;
 };
 
 }  // namespace parvane

@@ -60,8 +60,8 @@ void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std:
   InvalidateRect(list, nullptr, FALSE);
 }
 
-LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<bool>& marked) {
-  return DrawMarkedRows(notice, [&marked](size_t row) { return row < marked.size() && marked[row]; });
+LRESULT DrawHistoryMarks(NMLVCUSTOMDRAW& draw, const std::vector<bool>& marked) {
+  return DrawMarkedRows(draw, [&marked](size_t row) { return row < marked.size() && marked[row]; });
 }
 
 }  // namespace parvane

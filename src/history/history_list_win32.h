@@ -33,6 +33,6 @@ void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std:
 
 // The list's custom draw: the marked rows (those whose total or remaining
 // quantity differs from the row before) on light yellow.
-LRESULT DrawHistoryMarks(const NMHDR& notice, const std::vector<bool>& marked);
+LRESULT DrawHistoryMarks(NMLVCUSTOMDRAW& draw, const std::vector<bool>& marked);
 
 }  // namespace parvane

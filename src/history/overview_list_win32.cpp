@@ -58,11 +58,8 @@ void ShowOverviewSortArrow(HWND list, std::optional<OverviewSort> sort) {
   }
 }
 
-LRESULT DrawOverviewRows(const NMHDR& notice, std::span<const OverviewRow> rows,
+LRESULT DrawOverviewRows(NMLVCUSTOMDRAW& draw, std::span<const OverviewRow> rows,
                          const std::function<ChartData(const OverviewRow&)>& chartOf, int dpi) {
-  // The notice is the list's own NMLVCUSTOMDRAW, written back by the answer
-  // to it; window procedures pass it on as a read-only header.
-  auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&notice));
   const DWORD_PTR item = draw.nmcd.dwItemSpec;
   switch (draw.nmcd.dwDrawStage) {
     case CDDS_PREPAINT:

@@ -40,7 +40,7 @@ void ShowOverviewSortArrow(HWND list, std::optional<OverviewSort> sort);
 
 // The list's custom draw: the changed rows on light yellow and each row's
 // trend, whose chart chartOf gives, in its cell.
-LRESULT DrawOverviewRows(const NMHDR& notice, std::span<const OverviewRow> rows,
+LRESULT DrawOverviewRows(NMLVCUSTOMDRAW& draw, std::span<const OverviewRow> rows,
                          const std::function<ChartData(const OverviewRow&)>& chartOf, int dpi);
 
 }  // namespace parvane

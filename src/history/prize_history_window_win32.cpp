@@ -67,14 +67,16 @@ void PrizeHistoryWindow::Update() {
   marked_.resize(history.points.size());
   for (size_t point = 0; point < marked_.size(); ++point) marked_[point] = ChangedFromPrevious(history, point);
   chartData_ = ChartDataOf(history);
-  chart_.Show(chartData_, font(), dpi());
+  chart_.Show(chartData_, guiFont(), dpi());
   Text summary = SummaryText(course ? SummarizeCourse(*course, rows, marks) : SummarizePrize(history));
   // The chart is named by what it shows.
   if (ShowSummary(summary)) annotations().SetName(chart_.hwnd(), summary);
 }
 
-LRESULT PrizeHistoryWindow::OnListNotify(const NMHDR& header) {
-  if (header.code == static_cast<UINT>(NM_CUSTOMDRAW)) return DrawHistoryMarks(header, marked_);
+LRESULT PrizeHistoryWindow::OnListNotify(NMHDR& header) {
+  if (header.code == static_cast<UINT>(NM_CUSTOMDRAW)) {
+    return DrawHistoryMarks(reinterpret_cast<NMLVCUSTOMDRAW&>(header), marked_);
+  }
   return 0;
 }
 

@@ -49,7 +49,7 @@ class PrizeHistoryWindow final : public PrizeWindowFrame {
 
   bool CreateParts() override;
   void LayOutParts(HFONT font) override;
-  LRESULT OnListNotify(const NMHDR& header) override;
+  LRESULT OnListNotify(NMHDR& header) override;
   void OnListKey(WORD key) override;
 
   const PrizeList& source_;

@@ -91,13 +91,10 @@ void PrizeOverviewWindow::Show(std::vector<OverviewRow> rows) {
   InvalidateRect(list(), nullptr, FALSE);
 }
 
-LRESULT PrizeOverviewWindow::OnListNotify(const NMHDR& header) {
-  // The notices the list writes its answers into come as a read-only
-  // header through the window procedure; they are the list's own structures.
-  NMHDR& writable = const_cast<NMHDR&>(header);
+LRESULT PrizeOverviewWindow::OnListNotify(NMHDR& header) {
   switch (header.code) {
     case LVN_GETDISPINFOW:
-      AnswerCellRequest(reinterpret_cast<NMLVDISPINFOW&>(writable), texts_);
+      AnswerCellRequest(reinterpret_cast<NMLVDISPINFOW&>(header), texts_);
       return 0;
     case LVN_ODFINDITEMW:
       return FindRowForRequest(reinterpret_cast<const NMLVFINDITEMW&>(header), texts_);
@@ -105,7 +102,7 @@ LRESULT PrizeOverviewWindow::OnListNotify(const NMHDR& header) {
       const auto marks = source_.marks().marks();
       const auto courses = courses_.courses();
       return DrawOverviewRows(
-          header, rows_,
+          reinterpret_cast<NMLVCUSTOMDRAW&>(header), rows_,
           [&](const OverviewRow& row) {
             return row.course < courses.size() ? ChartDataOfCourse(courses[row.course], marks) : ChartData{};
           },

@@ -49,7 +49,7 @@ class PrizeOverviewWindow final : public PrizeWindowFrame {
                       std::function<void(const PrizeKey&)> openHistory, std::function<void(PrizeWindowFrame*)> onGone);
   ~PrizeOverviewWindow() override = default;
 
-  LRESULT OnListNotify(const NMHDR& header) override;
+  LRESULT OnListNotify(NMHDR& header) override;
   void OnListKey(WORD key) override;
   void OnColumnClick(int column);
 

@@ -8,7 +8,6 @@
 
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
-#include "system/gui_font_win32.h"
 #include "system/window_placement_win32.h"
 #include "text/platform_text_win32.h"
 
@@ -33,23 +32,15 @@ PrizeWindowFrame::PrizeWindowFrame(const PrizeWindowShape& shape, std::function<
     : shape_(shape), onGone_(std::move(onGone)) {}
 
 bool PrizeWindowFrame::Open(PrizeWindowFrame* window, HWND owner, Text caption) {
-  if (!RegisterWindowClassOnce(window->shape_.windowClass, WindowProcedureOf<PrizeWindowFrame>, 0,
-                               reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1))) {
-    delete window;
-    return false;
-  }
   window->caption_ = std::move(caption);
-  window->dpi_ = WindowDpi(owner);
-  const SIZE size = OuterSize(window->shape_.client, window->dpi_);
-  const HWND hwnd =
-      CreateWindowExW(0, window->shape_.windowClass, WideText(window->caption_).c_str(), kWindowStyle, CW_USEDEFAULT,
-                      CW_USEDEFAULT, size.cx, size.cy, owner, nullptr, GetModuleHandleW(nullptr), window);
-  if (!hwnd) {
-    // No window took the object over (its WM_NCDESTROY, if any, left it alone).
-    delete window;
-    return false;
-  }
-  window->ownsItself_ = true;
+  const SIZE size = OuterSize(window->shape_.client, WindowDpi(owner));
+  const WindowClass windowClass{window->shape_.windowClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)};
+  const WindowCreation creation{.caption = WideText(window->caption_),
+                                .style = kWindowStyle,
+                                .width = size.cx,
+                                .height = size.cy,
+                                .parent = owner};
+  if (!CreateOwnedByWindow(window, windowClass, creation)) return false;
   window->ShowBeside(owner);
   return true;
 }
@@ -68,40 +59,26 @@ void PrizeWindowFrame::ShowBeside(HWND owner) {
   RaiseLiveRegionChanged(summary_);
 }
 
-void PrizeWindowFrame::OnWindowGone() {
-  if (ownsItself_) delete this;
-}
-
 LRESULT PrizeWindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE:
       return OnCreate() ? 0 : -1;
     case WM_CLOSE:
-      if (!shape_.keptWhenClosed) return DefWindowProcW(hwnd_, message, wParam, lParam);
+      if (!shape_.keptWhenClosed) return DefaultProcedure(message, wParam, lParam);
       ShowWindow(hwnd_, SW_HIDE);
       return 0;
     case WM_DESTROY:
       OnDestroy();
       return 0;
     case WM_NOTIFY:
-      return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
-    case WM_DPICHANGED:  // the same DPI across and down
-      OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-      return 0;
-    case WM_ACTIVATE:
-      focus_.OnActivate(hwnd_, LOWORD(wParam));
-      return DefWindowProcW(hwnd_, message, wParam, lParam);
-    case WM_SETFOCUS:
-      focus_.OnWindowFocused(hwnd_);
-      return 0;
+      return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     default:
-      return DefWindowProcW(hwnd_, message, wParam, lParam);
+      return WindowBase::HandleMessage(message, wParam, lParam);
   }
 }
 
 bool PrizeWindowFrame::OnCreate() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  dpi_ = WindowDpi(hwnd_);
   // The list first: it is the first tab stop, and has the focus when the
   // window shows.
   list_ = CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | shape_.listStyle, 0, 0, 0, 0, hwnd_,
@@ -123,19 +100,12 @@ void PrizeWindowFrame::OnDestroy() {
   if (onGone_) onGone_(this);
 }
 
-HFONT PrizeWindowFrame::font() const { return static_cast<HFONT>(GuiFontOrStock(guiFont_)); }
-
 void PrizeWindowFrame::LayOut() {
-  FontHandle guiFont = DefaultGuiFontAt(dpi_);
-  const HGDIOBJ gui = GuiFontOrStock(guiFont);
-  for (const HWND control : {summary_, list_}) {
-    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(gui), FALSE);
-  }
-  guiFont_ = std::move(guiFont);
+  SetGuiFont({summary_, list_});
   PlaceScaled(summary_, shape_.summaryPlace, dpi_);
   PlaceScaled(list_, shape_.listPlace, dpi_);
   shape_.scaleColumns(list_, dpi_);
-  LayOutParts(font());
+  LayOutParts(guiFont());
 }
 
 bool PrizeWindowFrame::ShowSummary(Text summary) {
@@ -146,7 +116,7 @@ bool PrizeWindowFrame::ShowSummary(Text summary) {
   return true;
 }
 
-LRESULT PrizeWindowFrame::OnNotify(const NMHDR& header) {
+LRESULT PrizeWindowFrame::OnNotify(NMHDR& header) {
   if (header.hwndFrom != list_) return 0;
   if (header.code == static_cast<UINT>(LVN_KEYDOWN)) {
     const WORD key = reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey;
@@ -160,14 +130,6 @@ LRESULT PrizeWindowFrame::OnNotify(const NMHDR& header) {
     return 0;
   }
   return OnListNotify(header);
-}
-
-void PrizeWindowFrame::OnDpiChanged(int dpi, const RECT& suggested) {
-  dpi_ = dpi;
-  SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  LayOut();
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 }  // namespace parvane

@@ -7,16 +7,15 @@
 // (a kind may keep a closed window hidden, to show it again at once);
 // Tab and Shift+Tab move between its parts. Every figure of its layout is
 // given for 96 DPI and drawn at the window's DPI, again when it moves to a
-// screen of another scale. The object lives as long as its window.
+// screen of another scale (system/window_base_win32.h). The object lives as
+// long as its window.
 
 #include <windows.h>
 
 #include <functional>
 
-#include "holders/gdi_handles_win32.h"
 #include "system/accessibility_win32.h"
-#include "system/keyboard_focus_win32.h"
-#include "system/window_procedure_win32.h"
+#include "system/window_base_win32.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -36,12 +35,8 @@ struct PrizeWindowShape {
   bool keptWhenClosed = false;
 };
 
-class PrizeWindowFrame {
+class PrizeWindowFrame : public WindowBase {
  public:
-  PrizeWindowFrame(const PrizeWindowFrame&) = delete;
-  PrizeWindowFrame& operator=(const PrizeWindowFrame&) = delete;
-
-  HWND hwnd() const { return hwnd_; }
   bool shown() const { return IsWindowVisible(hwnd_) != FALSE; }
   // Reads what the window shows again: a query has ended.
   virtual void Update() = 0;
@@ -53,7 +48,7 @@ class PrizeWindowFrame {
  protected:
   // onGone runs when the window is destroyed.
   PrizeWindowFrame(const PrizeWindowShape& shape, std::function<void(PrizeWindowFrame*)> onGone);
-  virtual ~PrizeWindowFrame() = default;
+  ~PrizeWindowFrame() override = default;
 
   // Makes the window of window (a new object), captioned caption, places it
   // beside owner and shows it. False when it cannot be made; the object is
@@ -65,45 +60,36 @@ class PrizeWindowFrame {
   virtual bool CreateParts() { return true; }
   // Lays out the kind's own parts at dpi(), drawn with font.
   virtual void LayOutParts(HFONT /*font*/) {}
-  // The list's notices, and the keys pressed in it but Esc and Tab.
-  virtual LRESULT OnListNotify(const NMHDR& header) = 0;
+  // The list's notices, answered in them where they ask, and the keys
+  // pressed in it but Esc and Tab.
+  virtual LRESULT OnListNotify(NMHDR& header) = 0;
   virtual void OnListKey(WORD /*key*/) {}
 
   // Shows summary as the summary line and tells screen readers; false where
   // it did not change.
   bool ShowSummary(Text summary);
 
-  int dpi() const { return dpi_; }
-  HFONT font() const;
   HWND list() const { return list_; }
   ControlAnnotations& annotations() { return annotations_; }
 
  private:
-  friend LRESULT CALLBACK WindowProcedureOf<PrizeWindowFrame>(HWND, UINT, WPARAM, LPARAM);
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // After WM_NCDESTROY: a window that was made deletes its object.
-  void OnWindowGone();
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // Places the window beside owner, shows it and tells screen readers.
   void ShowBeside(HWND owner);
   bool OnCreate();
   void OnDestroy();
-  LRESULT OnNotify(const NMHDR& header);
-  void OnDpiChanged(int dpi, const RECT& suggested);
-  void LayOut();
+  LRESULT OnNotify(NMHDR& header);
+  // The summary, the list and the kind's parts at dpi_, with their fonts.
+  void LayOut() override;
 
   const PrizeWindowShape& shape_;
   std::function<void(PrizeWindowFrame*)> onGone_;
   Text caption_;
-  bool ownsItself_ = false;  // set once creation succeeded: WM_NCDESTROY then deletes the object
-  HWND hwnd_ = nullptr;
   HWND summary_ = nullptr;
   HWND list_ = nullptr;
-  int dpi_ = 96;
-  FontHandle guiFont_;
   Text summaryText_;
   ControlAnnotations annotations_;
-  KeyboardFocus focus_;
 };
 
 }  // namespace parvane

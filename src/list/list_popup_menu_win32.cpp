@@ -37,17 +37,16 @@ RECT RowArea(HWND list) {
 
 }  // namespace
 
-void ShowListPopupMenu(HWND owner, POINT at, bool onRow, bool anyPrize) {
+int ShowListPopupMenu(HWND owner, POINT at, bool onRow, bool anyPrize) {
   MenuHandle popup(CreatePopupMenu());
-  if (!popup) return;
+  if (!popup) return 0;
   for (const MenuEntry& entry : VisibleEntriesUnder(MainWindowMenu(), kListMenuId)) {
     const bool greyed =
         (entry.id == kPrizeHistoryMenuItemId && !onRow) || (entry.id == kPrizeOverviewMenuItemId && !anyPrize);
     const UINT state = greyed ? MF_GRAYED : MF_ENABLED;
     AppendMenuW(popup.get(), MF_STRING | state, entry.id, WideText(entry.caption).c_str());
   }
-  // The choice arrives as WM_COMMAND once the menu has closed.
-  TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+  return static_cast<int>(TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr));
 }
 
 POINT PopupPlaceAtCursor(int dpi) {

@@ -8,11 +8,11 @@
 namespace parvane {
 
 // Shows the list's popup menu with its top-left corner at `at` (screen
-// coordinates) and returns once it has closed; the choice arrives at the
-// owner as WM_COMMAND. Without a row (the click or the focus on none) the
-// prize history entry is greyed; the prize overview entry is greyed until a
-// query has listed a prize (anyPrize).
-void ShowListPopupMenu(HWND owner, POINT at, bool onRow, bool anyPrize);
+// coordinates) and returns, once it has closed, the identifier of the entry
+// chosen (menu_definition.h), 0 for none. Without a row (the click or the
+// focus on none) the prize history entry is greyed; the prize overview entry
+// is greyed until a query has listed a prize (anyPrize).
+int ShowListPopupMenu(HWND owner, POINT at, bool onRow, bool anyPrize);
 
 // For a right-click: 3 pixels (at 96 DPI) right of and below the cursor.
 POINT PopupPlaceAtCursor(int dpi);

@@ -5,10 +5,7 @@
 
 namespace parvane {
 
-LRESULT DrawMarkedRows(const NMHDR& notice, const std::function<bool(size_t)>& isMarked) {
-  // The notice is the list's own NMLVCUSTOMDRAW, written back by the answer
-  // to it; window procedures pass it on as a read-only header.
-  auto& draw = *reinterpret_cast<NMLVCUSTOMDRAW*>(const_cast<NMHDR*>(&notice));
+LRESULT DrawMarkedRows(NMLVCUSTOMDRAW& draw, const std::function<bool(size_t)>& isMarked) {
   if (draw.nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
   if (draw.nmcd.dwDrawStage == CDDS_ITEMPREPAINT && isMarked(draw.nmcd.dwItemSpec)) {
     draw.clrTextBk = kMarkedRowColour;  // the text colour stays the list's red
@@ -17,8 +14,8 @@ LRESULT DrawMarkedRows(const NMHDR& notice, const std::function<bool(size_t)>& i
   return CDRF_DODEFAULT;
 }
 
-LRESULT DrawPrizeListMarks(const NMHDR& notice, const NewestPrizeRows& newest) {
-  return DrawMarkedRows(notice, [&newest](size_t row) { return newest.IsMarked(row); });
+LRESULT DrawPrizeListMarks(NMLVCUSTOMDRAW& draw, const NewestPrizeRows& newest) {
+  return DrawMarkedRows(draw, [&newest](size_t row) { return newest.IsMarked(row); });
 }
 
 }  // namespace parvane

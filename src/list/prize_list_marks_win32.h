@@ -4,6 +4,7 @@
 // other row, the selection and the focus are drawn as the list draws them.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstddef>
 #include <functional>
@@ -16,10 +17,10 @@ namespace parvane {
 inline constexpr COLORREF kMarkedRowColour = RGB(255, 240, 150);
 
 // A report list's NM_CUSTOMDRAW notice, as its parent gets it in WM_NOTIFY,
-// with the rows for which isMarked holds on light yellow; the result is the
-// parent's answer to it.
-LRESULT DrawMarkedRows(const NMHDR& notice, const std::function<bool(size_t)>& isMarked);
+// with the rows for which isMarked holds on light yellow; the colour is
+// written into the notice, and the result is the parent's answer to it.
+LRESULT DrawMarkedRows(NMLVCUSTOMDRAW& draw, const std::function<bool(size_t)>& isMarked);
 // The same for the prize list and the newest query's marked rows.
-LRESULT DrawPrizeListMarks(const NMHDR& notice, const NewestPrizeRows& newest);
+LRESULT DrawPrizeListMarks(NMLVCUSTOMDRAW& draw, const NewestPrizeRows& newest);
 
 }  // namespace parvane

@@ -16,8 +16,9 @@
 
 namespace parvane {
 
-void PrizeList::Attach(HWND list) {
+void PrizeList::Attach(HWND list, std::function<void(int row)> openHistory) {
   list_ = list;
+  openHistory_ = std::move(openHistory);
   SetUpPrizeList(list_);
 }
 
@@ -33,18 +34,15 @@ std::optional<PrizeChanges> PrizeList::Refresh(std::string_view log) {
   return RefreshPrizeList(list_, rows_.rows(), newest_);
 }
 
-LRESULT PrizeList::OnNotify(const NMHDR& notice, int dpi) {
-  // The notices the list writes its answers into come as a read-only
-  // header through the window procedure; they are the list's own structures.
-  NMHDR& writable = const_cast<NMHDR&>(notice);
+LRESULT PrizeList::OnNotify(NMHDR& notice, int dpi) {
   switch (notice.code) {
     case LVN_GETDISPINFOW:
-      AnswerCellRequest(reinterpret_cast<NMLVDISPINFOW&>(writable), rows_.rows());
+      AnswerCellRequest(reinterpret_cast<NMLVDISPINFOW&>(notice), rows_.rows());
       return 0;
     case LVN_ODFINDITEMW:
       return FindRowForRequest(reinterpret_cast<const NMLVFINDITEMW&>(notice), rows_.rows());
     case NM_CUSTOMDRAW:
-      return DrawPrizeListMarks(notice, newest_);
+      return DrawPrizeListMarks(reinterpret_cast<NMLVCUSTOMDRAW&>(notice), newest_);
     case NM_RCLICK:
       ShowMenu(PopupPlaceAtCursor(dpi), reinterpret_cast<const NMITEMACTIVATE&>(notice).iItem);
       return 0;
@@ -72,11 +70,18 @@ bool PrizeList::OnContextMenu(WPARAM wParam, LPARAM lParam, int dpi) {
 }
 
 void PrizeList::ShowMenu(POINT at, int row) {
-  // The menu's choice arrives once the menu has closed and takes its row
-  // from here.
-  historyRow_ = row >= 0 && static_cast<size_t>(row) < rows_.size() ? row : -1;
-  ShowListPopupMenu(GetParent(list_), at, historyRow_ >= 0, HasListedPrize());
+  const HWND parent = GetParent(list_);
+  const int chosen = ShowListPopupMenu(parent, at, IsRow(row), HasListedPrize());
+  if (chosen == kPrizeHistoryMenuItemId) {
+    AskForHistory(row);
+  } else if (chosen != 0) {
+    // The parent's own commands (F5 and Ctrl+O give them too), posted as a
+    // menu posts its choice.
+    PostMessageW(parent, WM_COMMAND, MAKEWPARAM(chosen, 0), 0);
+  }
 }
+
+bool PrizeList::IsRow(int row) const { return row >= 0 && static_cast<size_t>(row) < rows_.size(); }
 
 bool PrizeList::HasListedPrize() const {
   const auto marks = marks_.marks();
@@ -84,9 +89,7 @@ bool PrizeList::HasListedPrize() const {
 }
 
 void PrizeList::AskForHistory(int row) {
-  if (row < 0 || static_cast<size_t>(row) >= rows_.size()) return;
-  historyRow_ = row;
-  SendMessageW(GetParent(list_), WM_COMMAND, MAKEWPARAM(kPrizeHistoryMenuItemId, 0), 0);
+  if (IsRow(row) && openHistory_) openHistory_(row);
 }
 
 void PrizeList::CopySelectedRows() const { CopySelectedListRows(list_, rows_.rows(), kPrizeColumnCount); }

@@ -5,12 +5,14 @@
 // the control's questions for cells, finds and colours from those rows,
 // opens the popup menu and copies the selected rows, so the window that
 // holds it only passes the list's notices on. A double-click on a row, Enter
-// on the focused one and the menu's prize history entry each give the parent
-// the command kPrizeHistoryMenuItemId for that row (HistoryRow).
+// on the focused one and the menu's prize history entry each ask for that
+// row's history (the openHistory given to Attach); the menu's other entries
+// reach the parent as the WM_COMMAND its keys give too.
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -33,8 +35,9 @@ class PrizeList {
   PrizeList& operator=(const PrizeList&) = delete;
 
   // Takes on the list control (made with kPrizeListStyle): colours, grid
-  // lines and columns. The control stays its parent's.
-  void Attach(HWND list);
+  // lines and columns. The control stays its parent's. openHistory opens the
+  // history of the prize in a row of the list.
+  void Attach(HWND list, std::function<void(int row)> openHistory);
   HWND hwnd() const { return list_; }
   // The columns at their widths for dpi.
   void ScaleColumns(int dpi);
@@ -46,8 +49,9 @@ class PrizeList {
 
   // The list's WM_NOTIFY notices to its parent: cell and find requests,
   // the marks' custom draw, the right-click menu at the cursor, Ctrl+C.
-  // Returns the parent's answer; dpi is the parent's.
-  LRESULT OnNotify(const NMHDR& notice, int dpi);
+  // Answers that the list reads from the notice are written into it; returns
+  // the parent's answer. dpi is the parent's.
+  LRESULT OnNotify(NMHDR& notice, int dpi);
   // A WM_CONTEXTMENU at the parent: the keyboard's menu key on the list
   // opens the menu at the focused row. False where it was not for the list.
   bool OnContextMenu(WPARAM wParam, LPARAM lParam, int dpi);
@@ -59,16 +63,16 @@ class PrizeList {
   const QueryMarks& marks() const { return marks_; }
   // Whether a query of this run has listed a prize (added a row).
   bool HasListedPrize() const;
-  // The row of the last prize history command; -1 for none.
-  int HistoryRow() const { return historyRow_; }
 
  private:
   HWND list_ = nullptr;
+  std::function<void(int row)> openHistory_;
   PrizeRowStore rows_;
   NewestPrizeRows newest_;  // the newest query's rows and their marks
   QueryMarks marks_;
-  int historyRow_ = -1;
 
+  bool IsRow(int row) const;
+  // Shows the popup menu for row (-1 for none) and carries out its choice.
   void ShowMenu(POINT at, int row);
   void AskForHistory(int row);
 };

@@ -1,6 +1,8 @@
 #pragma once
-// The prize list's rows, split from the report log: the one store of rows
-// that the list's cells, marks, copying and finding all read. The log only
+// The prize list's rows, read from the report log: the main window's hidden
+// multi-line edit control, where every query appends its rows as report
+// lines. The store is the one store of rows that the list's cells, marks,
+// copying and finding all read. The log only
 // grows from one query to the next, so an update splits only the lines
 // behind those split before; a log that changed otherwise is split anew.
 // Either way the rows are exactly PrizeRowsFromLog of the whole log.

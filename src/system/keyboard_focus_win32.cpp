@@ -39,12 +39,14 @@ void KeyboardFocus::OnActivate(HWND window, WORD state) {
   if (focus && IsChild(window, focus)) kept_ = focus;
 }
 
-void KeyboardFocus::OnWindowFocused(HWND window) {
+bool KeyboardFocus::OnWindowFocused(HWND window) {
   HWND target = kept_;
   if (!target || !IsChild(window, target) || !IsWindowVisible(target) || !IsWindowEnabled(target)) {
     target = NextTabStop(window, nullptr, false);
   }
-  if (target) SetFocus(target);
+  if (!target) return false;
+  SetFocus(target);
+  return true;
 }
 
 }  // namespace parvane

@@ -18,8 +18,9 @@ class KeyboardFocus {
   // WM_ACTIVATE: on leaving the window, keeps the control that has the focus.
   void OnActivate(HWND window, WORD state);
   // WM_SETFOCUS at the window itself (it is shown or activated): hands the
-  // focus on to the kept control, or to the first tab stop.
-  void OnWindowFocused(HWND window);
+  // focus on to the kept control, or to the first tab stop; false where the
+  // window has neither.
+  bool OnWindowFocused(HWND window);
 
  private:
   HWND kept_ = nullptr;
