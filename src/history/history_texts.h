@@ -16,6 +16,8 @@ inline constexpr char kHistoryPaceBefore[] = "\xD4\xBC\xC3\xBF\xB7\xD6\xD6\xD3\x
 inline constexpr char kHistoryPaceAfter[] = " \xB8\xF6";                                      // (X) 个
 inline constexpr char kHistoryRunsOutBefore[] = "\xB0\xB4\xB4\xCB\xCB\xD9\xB6\xC8\xD4\xBC ";  // 按此速度约 (HH:MM)
 inline constexpr char kHistoryRunsOutAfter[] = " \xB3\xE9\xCD\xEA";                           // (HH:MM) 抽完
+// Before a run-out time on the next day, in both prize windows.
+inline constexpr char kHistoryTomorrow[] = "\xC3\xF7\xCC\xEC ";  // 明天 (HH:MM)
 inline constexpr char kHistoryUnchanged[] = "\xCA\xA3\xD3\xE0\xCE\xB4\xB1\xE4\xBB\xAF";       // 剩余未变化
 inline constexpr char kHistorySoldOutBefore[] = "\xD2\xD1\xB3\xE9\xCD\xEA\xA3\xA8";           // 已抽完（(HH:MM:SS)
 inline constexpr char kHistorySoldOutAfter[] = "\xA3\xA9";                                    // (HH:MM:SS)）
