@@ -17,8 +17,6 @@ inline constexpr char kHistoryPaceBefore[] = "\xD4\xBC\xC3\xBF\xB7\xD6\xD6\xD3\x
 inline constexpr char kHistoryPaceAfter[] = " \xB8\xF6";                                      // (X) 个
 inline constexpr char kHistoryRunsOutBefore[] = "\xB0\xB4\xB4\xCB\xCB\xD9\xB6\xC8\xD4\xBC ";  // 按此速度约 (HH:MM)
 inline constexpr char kHistoryRunsOutAfter[] = " \xB3\xE9\xCD\xEA";                           // (HH:MM) 抽完
-// Before a run-out time on the next day, in both prize windows.
-inline constexpr char kHistoryTomorrow[] = "\xC3\xF7\xCC\xEC ";  // 明天 (HH:MM)
 inline constexpr char kHistoryUnchanged[] = "\xCA\xA3\xD3\xE0\xCE\xB4\xB1\xE4\xBB\xAF";       // 剩余未变化
 inline constexpr char kHistorySoldOutBefore[] = "\xD2\xD1\xB3\xE9\xCD\xEA\xA3\xA8";           // 已抽完（(HH:MM:SS)
 inline constexpr char kHistorySoldOutAfter[] = "\xA3\xA9";                                    // (HH:MM:SS)）
@@ -26,10 +24,13 @@ inline constexpr char kHistorySoldOutAfter[] = "\xA3\xA9";                      
 inline constexpr char kHistoryGone[] =
     "\xD7\xEE\xBD\xFC\xD2\xBB\xB4\xCE\xB2\xE9\xD1\xAF\xD6\xD0\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
 
+// Before a run-out time on the next day, in both prize windows.
+inline constexpr char kHistoryTomorrow[] = "\xC3\xF7\xCC\xEC ";  // 明天 (HH:MM)
+
 // The end of both prize windows' summary lines: "，截至 HH:MM:SS", then
 // "；" and a later query's status where it brought no rows.
 inline constexpr char kSummaryAsOf[] = "\xA3\xAC\xBD\xD8\xD6\xC1 ";  // ，截至 (HH:MM:SS)
-inline constexpr char kSummaryNoteBefore[] = "\xA3\xBB";              // ；(HH:MM:SS 查询失败：…)
+inline constexpr char kSummaryNoteBefore[] = "\xA3\xBB";             // ；(HH:MM:SS 查询失败：…)
 
 // The history window: its caption "奖品历史 - " and the prize's name, and
 // the first column of its list (the others are the prize list's).

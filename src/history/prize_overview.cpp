@@ -202,9 +202,9 @@ Text OverviewSummaryText(std::span<const OverviewRow> rows, size_t queries) {
   if (falling > 0) {
     text += JoinTexts(texts::kOverviewComma, std::to_string(falling), texts::kOverviewFallingAfter);
     if (soonest) {
-      text += JoinTexts(texts::kOverviewComma, texts::kOverviewSoonestBefore, soonest->key.name,
-                        texts::kOverviewSoonestAt,
-                        RunOutClockText(*soonest->summary.runsOutAtMs, soonest->summary.newestAtMs));
+      text +=
+          JoinTexts(texts::kOverviewComma, texts::kOverviewSoonestBefore, soonest->key.name, texts::kOverviewSoonestAt,
+                    RunOutClockText(*soonest->summary.runsOutAtMs, soonest->summary.newestAtMs));
     }
   } else if (listed > 0 && allSteady && queries >= 2) {
     text += JoinTexts(texts::kOverviewComma, texts::kOverviewAllUnchanged);

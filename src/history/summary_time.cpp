@@ -21,8 +21,8 @@ void SummaryTime::OnQueryEnded(int64_t endedAtMs, const QueryOutcome& outcome) {
 void SummaryTime::AppendTo(Text& summary, std::span<const QueryMark> marks) const {
   // The program marks only queries that added rows; a mark that added none
   // says nothing of the figures.
-  const auto listed = std::find_if(marks.rbegin(), marks.rend(),
-                                   [](const QueryMark& mark) { return mark.endRow > mark.firstRow; });
+  const auto listed =
+      std::find_if(marks.rbegin(), marks.rend(), [](const QueryMark& mark) { return mark.endRow > mark.firstRow; });
   if (listed != marks.rend()) summary += JoinTexts(texts::kSummaryAsOf, ClockText(listed->endedAtMs, true));
   if (note_) {
     summary += JoinTexts(texts::kSummaryNoteBefore, QueryOutcomeText(ClockTimeOf(note_->endedAtMs), note_->outcome));

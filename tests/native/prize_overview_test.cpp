@@ -314,8 +314,8 @@ TEST(PrizeOverview, TellsRunOutsPastMidnightAsTomorrowsAndOrdersThemByTheInstant
   std::vector<OverviewRow> rows = run.Overview();
   std::map<std::string, Text> runsOut;
   for (const OverviewRow& row : rows) runsOut[Label(row)] = Text(OverviewCell(row, OverviewColumn::kRunsOut));
-  EXPECT_EQ(runsOut, (std::map<std::string, Text>{{"Cup", tomorrow + "01:10"}, {"Mug", tomorrow + "00:20"},
-                                                   {"Pen", "23:50"}}));
+  EXPECT_EQ(runsOut,
+            (std::map<std::string, Text>{{"Cup", tomorrow + "01:10"}, {"Mug", tomorrow + "00:20"}, {"Pen", "23:50"}}));
   using Names = std::vector<std::string>;
   EXPECT_EQ(Labels(rows), (Names{"Pen", "Mug", "Cup"}));
   SortOverview(rows, OverviewSort{OverviewColumn::kRunsOut, false});

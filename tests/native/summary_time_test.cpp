@@ -20,9 +20,10 @@ constexpr int64_t At(int hour, int minute, int second) {
 }
 
 const Text kAsOf = "\xA3\xAC\xBD\xD8\xD6\xC1 ";  // ，截至
-const Text kNote = "\xA3\xBB";                  // ；
+const Text kNote = "\xA3\xBB";                   // ；
 // 查询失败：无法连接服务器
-const Text kNoReplyWords = "\xB2\xE9\xD1\xAF\xCA\xA7\xB0\xDC\xA3\xBA\xCE\xDE\xB7\xA8\xC1\xAC\xBD\xD3\xB7\xFE\xCE\xF1\xC6\xF7";
+const Text kNoReplyWords =
+    "\xB2\xE9\xD1\xAF\xCA\xA7\xB0\xDC\xA3\xBA\xCE\xDE\xB7\xA8\xC1\xAC\xBD\xD3\xB7\xFE\xCE\xF1\xC6\xF7";
 // 查询失败：服务器返回 503
 const Text kServer503Words = "\xB2\xE9\xD1\xAF\xCA\xA7\xB0\xDC\xA3\xBA\xB7\xFE\xCE\xF1\xC6\xF7\xB7\xB5\xBB\xD8 503";
 // 查询完成，回复中没有奖品
@@ -46,9 +47,7 @@ TEST(SummaryTime, EndsTheLineWithTheNewestListingTimeAndALaterQuerysOutcome) {
     Text suffix;
   } cases[] = {
       {"listed", {listed1403}, kAsOf + "14:03:11"},
-      {"the newest listing query's time",
-       {{At(9, 59, 59), {kPrizes, 1, ""}}, listed1403},
-       kAsOf + "14:03:11"},
+      {"the newest listing query's time", {{At(9, 59, 59), {kPrizes, 1, ""}}, listed1403}, kAsOf + "14:03:11"},
       {"then failed", {listed1403, failed1405}, kAsOf + "14:03:11" + kNote + "14:05:40 " + kNoReplyWords},
       {"failed twice: the newest failure",
        {listed1403, failed1405, {At(14, 6, 0), {kServerStatus, 0, "503"}}},
