@@ -303,7 +303,7 @@ TEST(PrizeOverview, SummarizesThePrizesTheFallingAndTheSoonestRunOutInGbk) {
 // tomorrow's, and whose order is by the instant (as clock texts "00:20" and
 // "01:10" would come before "23:50").
 TEST(PrizeOverview, TellsRunOutsPastMidnightAsTomorrowsAndOrdersThemByTheInstant) {
-  constexpr int64_t kElevenPm = kTenOClock + 13 * 60 * kMinuteMs;
+  constexpr int64_t kElevenPm = kTenOClock + 13 * 60LL * kMinuteMs;
   QueryRun run;
   run.QueryAt(kElevenPm + 30 * kMinuteMs, {{"Cup", "100", "100"}, {"Mug", "50", "50"}, {"Pen", "20", "20"}});
   run.QueryAt(kElevenPm + 40 * kMinuteMs, {{"Cup", "100", "90"}, {"Mug", "50", "40"}, {"Pen", "20", "10"}});
