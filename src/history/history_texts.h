@@ -1,5 +1,6 @@
 #pragma once
-// The texts of a prize's history summary, as GBK bytes.
+// The texts of a prize's history summary and of what ends both prize
+// windows' summary lines, as GBK bytes.
 
 namespace parvane::texts {
 
@@ -22,6 +23,14 @@ inline constexpr char kHistorySoldOutAfter[] = "\xA3\xA9";                      
 // 最近一次查询中不再出现
 inline constexpr char kHistoryGone[] =
     "\xD7\xEE\xBD\xFC\xD2\xBB\xB4\xCE\xB2\xE9\xD1\xAF\xD6\xD0\xB2\xBB\xD4\xD9\xB3\xF6\xCF\xD6";
+
+// Before a run-out time on the next day, in both prize windows.
+inline constexpr char kHistoryTomorrow[] = "\xC3\xF7\xCC\xEC ";  // 明天 (HH:MM)
+
+// The end of both prize windows' summary lines: "，截至 HH:MM:SS", then
+// "；" and a later query's status where it brought no rows.
+inline constexpr char kSummaryAsOf[] = "\xA3\xAC\xBD\xD8\xD6\xC1 ";  // ，截至 (HH:MM:SS)
+inline constexpr char kSummaryNoteBefore[] = "\xA3\xBB";             // ；(HH:MM:SS 查询失败：…)
 
 // The history window: its caption "奖品历史 - " and the prize's name, and
 // the first column of its list (the others are the prize list's).

@@ -35,7 +35,7 @@ OverviewGroup GroupOf(const PrizeSummary& summary) {
 Text RunsOutText(const PrizeSummary& summary) {
   switch (summary.outcome) {
     case PrizeOutcome::kFalling:
-      return summary.runsOutAtMs ? ClockText(*summary.runsOutAtMs, false) : Text();
+      return summary.runsOutAtMs ? RunOutClockText(*summary.runsOutAtMs, summary.newestAtMs) : Text();
     case PrizeOutcome::kSoldOut:
       return texts::kOverviewSoldOut;
     case PrizeOutcome::kUnchanged:
@@ -195,8 +195,9 @@ Text OverviewSummaryText(std::span<const OverviewRow> rows, size_t queries) {
   if (falling > 0) {
     text += JoinTexts(texts::kOverviewComma, std::to_string(falling), texts::kOverviewFallingAfter);
     if (soonest) {
-      text += JoinTexts(texts::kOverviewComma, texts::kOverviewSoonestBefore, soonest->key.name,
-                        texts::kOverviewSoonestAt, ClockText(*soonest->summary.runsOutAtMs, false));
+      text +=
+          JoinTexts(texts::kOverviewComma, texts::kOverviewSoonestBefore, soonest->key.name, texts::kOverviewSoonestAt,
+                    RunOutClockText(*soonest->summary.runsOutAtMs, soonest->summary.newestAtMs));
     }
   } else if (listed > 0 && allSteady && queries >= 2) {
     text += JoinTexts(texts::kOverviewComma, texts::kOverviewAllUnchanged);

@@ -45,8 +45,8 @@ struct OverviewRow {
   // The cells (the name is key.name): the newest point's total and
   // remaining (the last ones shown, for a prize the newest query did not
   // list); the pace as the history summary words it, where falling; the
-  // run-out time "HH:MM", or 已抽完, 未变化 or 不再出现, or nothing (no pace
-  // yet, or a run-out time beyond the horizon).
+  // run-out time "HH:MM" ("明天 HH:MM" on the next day), or 已抽完, 未变化 or
+  // 不再出现, or nothing (no pace yet, or a run-out time beyond the horizon).
   Text total;
   Text remaining;
   Text pace;
@@ -83,14 +83,15 @@ std::vector<OverviewRow> OverviewRows(const PrizeCourses& courses, std::span<con
 // ("7" and "007" tie), with texts that are no number after every number and
 // among themselves by their bytes; kPace by the pace itself rather than its
 // rounded text, rows without one lowest; kRunsOut by the
-// default order's group and run-out time; kTrend does not sort (the default
-// order). Descending reverses the column's order only: rows whose cells tie
+// default order's group and run-out time (the instant, not its clock text,
+// so the next day's "明天 00:40" comes after "23:50"); kTrend does not sort
+// (the default order). Descending reverses the column's order only: rows whose cells tie
 // keep the default order among themselves in both directions.
 void SortOverview(std::vector<OverviewRow>& rows, std::optional<OverviewSort> sort);
 
 // "N 项奖品", then "，K 项在减少" when K of them are falling, and
-// "，最快抽完：NAME 约 HH:MM" for the soonest run-out (the first of the
-// default order); when none is falling, the newest query listed prizes and
+// "，最快抽完：NAME 约 HH:MM" (or "约 明天 HH:MM") for the soonest run-out
+// (the first of the default order); when none is falling, the newest query listed prizes and
 // each is unchanged or sold out, and the run has two queries or more,
 // "，均未变化".
 // GBK. queries: the marks' count.

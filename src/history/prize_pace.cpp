@@ -85,6 +85,7 @@ PrizeSummary SummarizePoints(const PacePoints& points) {
   const size_t newest = points.size() - 1;
   summary.firstRemaining = Text(points.Remaining(0));
   summary.newestRemaining = Text(points.Remaining(newest));
+  summary.newestAtMs = points.AtMs(newest);
 
   if (!points.ListedByNewest()) {
     summary.outcome = PrizeOutcome::kGone;
@@ -92,7 +93,7 @@ PrizeSummary SummarizePoints(const PacePoints& points) {
   }
   const std::optional<int64_t> newestRemaining = QuantityOf(summary.newestRemaining);
   if (!newestRemaining) return summary;
-  const int64_t newestAt = points.AtMs(newest);
+  const int64_t newestAt = summary.newestAtMs;
   if (*newestRemaining == 0) {
     summary.outcome = PrizeOutcome::kSoldOut;
     summary.soldOutAtMs = points.AtMs(points.FinalZerosStart());

@@ -35,6 +35,9 @@ struct PrizeSummary {
   int queries = 0;  // the queries that listed the prize
   Text firstRemaining;
   Text newestRemaining;
+  // When the query of the newest point ended: the newest query's end for
+  // every outcome but kGone (the day a run-out time is told against).
+  int64_t newestAtMs = 0;
   PrizeOutcome outcome = PrizeOutcome::kNoPace;
   // kSoldOut: when the first query of the final run of zeros ended.
   int64_t soldOutAtMs = 0;

@@ -13,6 +13,9 @@ namespace {
 
 constexpr int64_t kDayMs = int64_t{24} * 60 * 60 * 1000;
 
+// The local day a local time falls on, counted from 1601-01-01.
+int64_t LocalDayOf(int64_t localMs) { return localMs / kDayMs - (localMs % kDayMs < 0 ? 1 : 0); }
+
 Text Shown(const Text& quantity) { return quantity.empty() ? Text(texts::kHistoryNoQuantity) : quantity; }
 
 Text OutcomeWording(const PrizeSummary& summary) {
@@ -26,8 +29,8 @@ Text OutcomeWording(const PrizeSummary& summary) {
       Text wording = JoinTexts(texts::kHistoryComma, texts::kHistoryPaceBefore, PaceNumberText(summary.perMinute),
                                texts::kHistoryPaceAfter);
       if (summary.runsOutAtMs) {
-        wording += JoinTexts(texts::kHistoryComma, texts::kHistoryRunsOutBefore, ClockText(*summary.runsOutAtMs, false),
-                             texts::kHistoryRunsOutAfter);
+        wording += JoinTexts(texts::kHistoryComma, texts::kHistoryRunsOutBefore,
+                             RunOutClockText(*summary.runsOutAtMs, summary.newestAtMs), texts::kHistoryRunsOutAfter);
       }
       return wording;
     }
@@ -41,18 +44,26 @@ Text OutcomeWording(const PrizeSummary& summary) {
 
 }  // namespace
 
-Text ClockText(int64_t localMs, bool withSeconds) {
+ClockTime ClockTimeOf(int64_t localMs) {
   const int64_t secondOfDay = (localMs % kDayMs + kDayMs) % kDayMs / 1000;
-  const int hour = static_cast<int>(secondOfDay / 3600);
-  const int minute = static_cast<int>(secondOfDay / 60 % 60);
-  const int second = static_cast<int>(secondOfDay % 60);
+  return {static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+          static_cast<int>(secondOfDay % 60)};
+}
+
+Text ClockText(int64_t localMs, bool withSeconds) {
+  const ClockTime at = ClockTimeOf(localMs);
   char clock[16];
   if (withSeconds) {
-    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", hour, minute, second);
+    std::snprintf(clock, sizeof clock, "%02d:%02d:%02d", at.hour, at.minute, at.second);
   } else {
-    std::snprintf(clock, sizeof clock, "%02d:%02d", hour, minute);
+    std::snprintf(clock, sizeof clock, "%02d:%02d", at.hour, at.minute);
   }
   return clock;
+}
+
+Text RunOutClockText(int64_t runsOutAtMs, int64_t newestAtMs) {
+  Text clock = ClockText(runsOutAtMs, false);
+  return LocalDayOf(runsOutAtMs) > LocalDayOf(newestAtMs) ? JoinTexts(texts::kHistoryTomorrow, clock) : clock;
 }
 
 Text PaceNumberText(double perMinute) {

@@ -2,9 +2,8 @@
 // scaled place.
 #include "system/window_placement_win32.h"
 
-#include <algorithm>
-
 #include "system/display_scale.h"
+#include "system/window_fit.h"
 
 namespace parvane {
 
@@ -12,18 +11,14 @@ void PlaceBesideOwner(HWND window, HWND owner, int gap) {
   RECT ownerPlace{}, place{};
   GetWindowRect(owner, &ownerPlace);
   GetWindowRect(window, &place);
-  const int width = place.right - place.left;
-  const int height = place.bottom - place.top;
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
   GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& work = monitor.rcWork;
-  int left = ownerPlace.right + gap;
-  if (left + width > work.right) left = ownerPlace.left - gap - width;
-  left = std::clamp(left, static_cast<int>(work.left), std::max<int>(work.left, work.right - width));
-  const int top = std::clamp(static_cast<int>(ownerPlace.top), static_cast<int>(work.top),
-                             std::max<int>(work.top, work.bottom - height));
-  SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+  const PixelRect beside = BesideOwner({ownerPlace.left, ownerPlace.top, ownerPlace.right, ownerPlace.bottom},
+                                       {place.right - place.left, place.bottom - place.top},
+                                       {work.left, work.top, work.right, work.bottom}, gap);
+  SetWindowPos(window, nullptr, beside.left, beside.top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void PlaceScaled(HWND control, const RECT& place, int dpi) {

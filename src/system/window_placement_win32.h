@@ -7,8 +7,8 @@
 namespace parvane {
 
 // Moves window (its size unchanged) right of owner with gap pixels between
-// them, else left of it, else as far right as the owner's screen allows;
-// its top at the owner's top, and always wholly on that screen's work area.
+// them, else left of it; its top at the owner's top, and always wholly on
+// that screen's work area where it fits (BesideOwner).
 void PlaceBesideOwner(HWND window, HWND owner, int gap);
 
 // Moves and sizes control to place (in its parent's client area at 96 DPI)

@@ -298,5 +298,41 @@ TEST(PrizeOverview, SummarizesThePrizesTheFallingAndTheSoonestRunOutInGbk) {
   }
 }
 
+// Two queries just before midnight: Pen runs out at 23:50, Mug and Cup on
+// the next day, whose run-out times the cells and the summary tell as
+// tomorrow's, and whose order is by the instant (as clock texts "00:20" and
+// "01:10" would come before "23:50").
+TEST(PrizeOverview, TellsRunOutsPastMidnightAsTomorrowsAndOrdersThemByTheInstant) {
+  constexpr int64_t kElevenPm = kTenOClock + 13 * 60LL * kMinuteMs;
+  QueryRun run;
+  run.QueryAt(kElevenPm + 30 * kMinuteMs, {{"Cup", "100", "100"}, {"Mug", "50", "50"}, {"Pen", "20", "20"}});
+  run.QueryAt(kElevenPm + 40 * kMinuteMs, {{"Cup", "100", "90"}, {"Mug", "50", "40"}, {"Pen", "20", "10"}});
+  QueryRun afterPen = run;  // Pen sold out: the soonest run-out is tomorrow's
+  afterPen.QueryAt(kElevenPm + 50 * kMinuteMs, {{"Cup", "100", "80"}, {"Mug", "50", "30"}, {"Pen", "20", "0"}});
+  const Text tomorrow = "\xC3\xF7\xCC\xEC ";  // 明天
+
+  std::vector<OverviewRow> rows = run.Overview();
+  std::map<std::string, Text> runsOut;
+  for (const OverviewRow& row : rows) runsOut[Label(row)] = Text(OverviewCell(row, OverviewColumn::kRunsOut));
+  EXPECT_EQ(runsOut,
+            (std::map<std::string, Text>{{"Cup", tomorrow + "01:10"}, {"Mug", tomorrow + "00:20"}, {"Pen", "23:50"}}));
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(Labels(rows), (Names{"Pen", "Mug", "Cup"}));
+  SortOverview(rows, OverviewSort{OverviewColumn::kRunsOut, false});
+  EXPECT_EQ(Labels(rows), (Names{"Pen", "Mug", "Cup"}));
+  SortOverview(rows, OverviewSort{OverviewColumn::kRunsOut, true});
+  EXPECT_EQ(Labels(rows), (Names{"Cup", "Mug", "Pen"}));
+
+  // 3 项奖品，3 项在减少，最快抽完：Pen 约 23:50
+  EXPECT_EQ(OverviewSummaryText(rows, run.marks.marks().size()),
+            "3 \xCF\xEE\xBD\xB1\xC6\xB7\xA3\xAC"
+            "3 \xCF\xEE\xD4\xDA\xBC\xF5\xC9\xD9\xA3\xAC\xD7\xEE\xBF\xEC\xB3\xE9\xCD\xEA\xA3\xBAPen \xD4\xBC 23:50");
+  // 3 项奖品，2 项在减少，最快抽完：Mug 约 明天 00:20
+  EXPECT_EQ(OverviewSummaryText(afterPen.Overview(), afterPen.marks.marks().size()),
+            "3 \xCF\xEE\xBD\xB1\xC6\xB7\xA3\xAC"
+            "2 \xCF\xEE\xD4\xDA\xBC\xF5\xC9\xD9\xA3\xAC\xD7\xEE\xBF\xEC\xB3\xE9\xCD\xEA\xA3\xBAMug \xD4\xBC " +
+                tomorrow + "00:20");
+}
+
 }  // namespace
 }  // namespace parvane

@@ -122,6 +122,7 @@ TEST(PrizePace, SummarizesOutcomePaceAndRunOutTime) {
     EXPECT_EQ(summary.queries, static_cast<int>(c.seen.size())) << c.what;
     EXPECT_EQ(summary.firstRemaining, c.seen.empty() ? Text() : c.seen.front().remaining) << c.what;
     EXPECT_EQ(summary.newestRemaining, c.seen.empty() ? Text() : c.seen.back().remaining) << c.what;
+    EXPECT_EQ(summary.newestAtMs, c.seen.empty() ? 0 : c.seen.back().atMs) << c.what;
   }
 }
 
@@ -168,6 +169,25 @@ TEST(PrizeSummaryText, TellsClockTimesFromTheLocalMillisecondCount) {
   }
 }
 
+TEST(PrizeSummaryText, TellsARunOutOnTheNextDayAsTomorrow) {
+  const Text tomorrow = "\xC3\xF7\xCC\xEC ";  // 明天
+  const struct {
+    const char* what;
+    int64_t runsOutAtMs;
+    int64_t newestAtMs;
+    Text text;
+  } cases[] = {
+      {"later the same day", At(23, 59, 59, 999), At(23, 50), "23:59"},
+      {"at midnight", At(23, 59, 59, 999) + 1, At(23, 50), tomorrow + "00:00"},
+      {"past midnight", At(0, 40) + kDayMs, At(23, 50), tomorrow + "00:40"},
+      // The horizon's far end: a day on from just before midnight.
+      {"a day on", At(23, 59, 30) + kDayMs, At(23, 59, 30), tomorrow + "23:59"},
+      {"from the first moment of a day", At(10, 0), At(0, 0), "10:00"},
+      {"from a time before day 0", 0, -1, tomorrow + "00:00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RunOutClockText(c.runsOutAtMs, c.newestAtMs), c.text) << c.what;
+}
+
 TEST(PrizeSummaryText, ShowsThePaceWithOneDecimalButNeverAsZero) {
   const struct {
     double perMinute;
@@ -188,7 +208,11 @@ TEST(PrizeSummaryText, WordsEachOutcomeInGbk) {
   };
   PrizeSummary fallingToTheMinute = summary(5, "100", "60", kFalling);
   fallingToTheMinute.perMinute = 2.5;
+  fallingToTheMinute.newestAtMs = At(11, 40);
   fallingToTheMinute.runsOutAtMs = At(12, 3, 59, 999);
+  PrizeSummary fallingPastMidnight = fallingToTheMinute;
+  fallingPastMidnight.newestAtMs = At(23, 40);
+  fallingPastMidnight.runsOutAtMs = At(0, 3) + kDayMs;
   PrizeSummary fallingSlowly = summary(2, "50", "47", kFalling);
   fallingSlowly.perMinute = 0.1;
   PrizeSummary soldOut = summary(3, "5", "0", kSoldOut);
@@ -204,6 +228,11 @@ TEST(PrizeSummaryText, WordsEachOutcomeInGbk) {
        "\xB9\xB2 5 \xB4\xCE\xB2\xE9\xD1\xAF\xC1\xD0\xB3\xF6\xA3\xAC\xCA\xA3\xD3\xE0 100 \xA1\xFA 60\xA3\xAC\xD4\xBC"
        "\xC3\xBF\xB7\xD6\xD6\xD3\xC9\xD9 2.5 \xB8\xF6\xA3\xAC\xB0\xB4\xB4\xCB\xCB\xD9\xB6\xC8\xD4\xBC 12:03 \xB3\xE9"
        "\xCD\xEA"},
+      // 共 5 次查询列出，剩余 100 → 60，约每分钟少 2.5 个，按此速度约 明天 00:03 抽完
+      {"falling, running out after midnight", fallingPastMidnight,
+       "\xB9\xB2 5 \xB4\xCE\xB2\xE9\xD1\xAF\xC1\xD0\xB3\xF6\xA3\xAC\xCA\xA3\xD3\xE0 100 \xA1\xFA 60\xA3\xAC\xD4\xBC"
+       "\xC3\xBF\xB7\xD6\xD6\xD3\xC9\xD9 2.5 \xB8\xF6\xA3\xAC\xB0\xB4\xB4\xCB\xCB\xD9\xB6\xC8\xD4\xBC \xC3\xF7\xCC\xEC "
+       "00:03 \xB3\xE9\xCD\xEA"},
       // 共 2 次查询列出，剩余 50 → 47，约每分钟少 0.1 个
       {"falling, no run-out time", fallingSlowly,
        "\xB9\xB2 2 \xB4\xCE\xB2\xE9\xD1\xAF\xC1\xD0\xB3\xF6\xA3\xAC\xCA\xA3\xD3\xE0 50 \xA1\xFA 47\xA3\xAC\xD4\xBC"
