@@ -1,19 +1,28 @@
-# parvane_add_gtest(target folder library): one GoogleTest binary from every
-# .cpp in folder, registered as a single ctest test. For Windows builds ctest
+# parvane_add_gtest(target folder library [more folders...]): one GoogleTest
+# binary from every .cpp in folder (and in the further folders, whose tests
+# join the suite), registered as a single ctest test. For Windows builds ctest
 # puts the Wine wrapper (CMAKE_CROSSCOMPILING_EMULATOR) in front by itself.
 # A folder with its own main.cpp links gtest; otherwise gtest_main. A folder
 # with a ctest.cmake registers its test itself (target and folder are set).
+# The suite's folders include each other's headers by name.
 function(parvane_add_gtest target folder library)
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  set(sources)
+  foreach(dir IN ITEMS ${folder} ${ARGN})
+    file(GLOB dir_sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
   if(NOT sources)
     return()
   endif()
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/src)
+  if(ARGN)
+    target_include_directories(${target} PRIVATE ${folder} ${ARGN})
+  endif()
   if(EXISTS ${folder}/main.cpp)
-    target_link_libraries(${target} PRIVATE ${library} gtest gmock)
+    target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock)
   else()
-    target_link_libraries(${target} PRIVATE ${library} gtest gmock gtest_main)
+    target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()
   target_compile_definitions(${target} PRIVATE
     PARVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}" PARVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")

@@ -29,6 +29,9 @@ for arch in win32 win64; do
   echo "== Windows suites, $arch: $where"
 done
 runs() { [ "${road[$1]}" = native ] || [ "${road[$1]}" = emulated ]; }
+# clang-tidy reads the Windows code of one Windows build (parvane_tidy_arch).
+tidy_arch=$(parvane_tidy_arch)
+echo "== clang-tidy reads build/$(parvane_arch_preset "$tidy_arch") for the Windows code"
 if [ "${road[win32]}" = emulated ]; then
   bash scripts/setup.sh emulated
   # The guest's disk and Wine prefixes (when not cached yet) take a while:
@@ -50,7 +53,7 @@ werror=-DPARVANE_WARNINGS_AS_ERRORS=ON
 cmake --preset native "$werror" >/dev/null
 cmake --build build/native
 cmake --preset windows "$werror" >/dev/null
-if runs win32; then
+if runs win32 || [ "$tidy_arch" = win32 ]; then
   cmake --build build/windows
 else
   # Not run, but built: the static checks read the program and the library.
@@ -65,7 +68,7 @@ fi
 # priority beside the tests, taking only what they leave of the processors,
 # and reports at the end.
 echo "== clang-tidy (.clang-tidy) started beside the tests; its report comes last"
-nice -n 19 bash scripts/tidy.sh >build/tidy.log 2>&1 &
+nice -n 19 bash scripts/tidy.sh "$tidy_arch" >build/tidy.log 2>&1 &
 tidy_pid=$!
 
 echo "== native tests (ASan, UBSan)"

@@ -135,3 +135,19 @@ parvane_arch_road() {
     echo emulated
   fi
 }
+
+# The Windows build whose code clang-tidy reads in `make test`
+# (scripts/tidy.sh ARCH): the 32-bit one where its suites run (natively or
+# emulated), else the 64-bit one where those run; where neither runs, the
+# 32-bit one. scripts/test.sh builds that tree whole, tests included, as
+# they read files the build generates.
+parvane_tidy_arch() {
+  local road32 road64
+  road32=$(parvane_arch_road win32) || return 1
+  road64=$(parvane_arch_road win64) || return 1
+  if [ "$road32" != native ] && [ "$road32" != emulated ] && [ "$road64" = native ]; then
+    echo win64
+  else
+    echo win32
+  fi
+}

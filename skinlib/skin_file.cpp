@@ -41,7 +41,7 @@ bool ParseSkin(const unsigned char* data, size_t size, Skin& skin) {
   const size_t count = ReadU16(data + 6);
   if (count < kSkinColourCount || size != kHeaderSize + 4 * count) return false;
   COLORREF colours[kSkinColourCount];
-  for (int i = 0; i < kSkinColourCount; ++i) colours[i] = ReadU32(data + kHeaderSize + 4 * i) & 0x00FFFFFF;
+  for (size_t i = 0; i < kSkinColourCount; ++i) colours[i] = ReadU32(data + kHeaderSize + 4 * i) & 0x00FFFFFF;
   skin =
       Skin{colours[0], colours[1], colours[2], colours[3], colours[4], colours[5], colours[6], colours[7], colours[8]};
   return true;

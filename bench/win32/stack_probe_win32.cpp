@@ -115,7 +115,8 @@ size_t WorkerReserveGiven() {
 bool RunStackProbe(int fixturePort) {
   const Text base = "http://127.0.0.1:" + std::to_string(fixturePort) + "/bench?";
   Text longRequestHeaders;
-  while (longRequestHeaders.size() < 32 * 1024) longRequestHeaders += "X-Probe-Filler: " + Text(100, 'r') + "\r\n";
+  while (longRequestHeaders.size() < size_t{32} * 1024)
+    longRequestHeaders += "X-Probe-Filler: " + Text(100, 'r') + "\r\n";
   const Text longCookies = "probe=" + Text(4000, 'c');
   struct Case {
     const char* name;

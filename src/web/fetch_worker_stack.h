@@ -11,6 +11,6 @@
 
 namespace parvane {
 
-inline constexpr size_t kFetchWorkerStackReserve = 256 * 1024;
+inline constexpr size_t kFetchWorkerStackReserve = size_t{256} * 1024;
 
 }  // namespace parvane

@@ -92,25 +92,30 @@ class WineArches(unittest.TestCase):
 
     def test_road_per_architecture(self):
         cases = [
-            # (wine32, wine64, PARVANE_WINDOWS_ARCHES, PARVANE_EMULATION, win32 road, win64 road)
-            ("runs", "runs", None, None, "native", "native"),
-            ("fails", "runs", None, None, "emulated", "native"),
-            ("fails", "runs", None, "auto", "emulated", "native"),
-            (None, "runs", None, None, "emulated", "native"),
-            ("runs", "runs", None, "force", "emulated", "native"),
+            # (wine32, wine64, PARVANE_WINDOWS_ARCHES, PARVANE_EMULATION, win32 road, win64 road, tidy's build)
+            ("runs", "runs", None, None, "native", "native", "win32"),
+            ("fails", "runs", None, None, "emulated", "native", "win32"),
+            ("fails", "runs", None, "auto", "emulated", "native", "win32"),
+            (None, "runs", None, None, "emulated", "native", "win32"),
+            ("runs", "runs", None, "force", "emulated", "native", "win32"),
             ("fails", "runs", None, "off", "skipped: this machine cannot execute 32-bit x86 code, "
-             "and PARVANE_EMULATION=off leaves out the emulated machine", "native"),
-            ("fails", "runs", "win64", None, "skipped: PARVANE_WINDOWS_ARCHES leaves it out", "native"),
-            ("fails", "runs", "win32", None, "emulated", "skipped: PARVANE_WINDOWS_ARCHES leaves it out"),
-            ("runs", "fails", None, None, "native", "skipped: 64-bit Wine does not start here"),
-            ("runs", None, "win32 win64", "force", "emulated", "skipped: 64-bit Wine (%s) is not installed"),
+             "and PARVANE_EMULATION=off leaves out the emulated machine", "native", "win64"),
+            ("fails", "runs", "win64", None, "skipped: PARVANE_WINDOWS_ARCHES leaves it out", "native", "win64"),
+            ("runs", "runs", "win64", None, "skipped: PARVANE_WINDOWS_ARCHES leaves it out", "native", "win64"),
+            ("fails", "runs", "win32", None, "emulated", "skipped: PARVANE_WINDOWS_ARCHES leaves it out", "win32"),
+            ("runs", "fails", None, None, "native", "skipped: 64-bit Wine does not start here", "win32"),
+            ("runs", None, "win32 win64", "force", "emulated", "skipped: 64-bit Wine (%s) is not installed", "win32"),
+            ("fails", None, None, "off", "skipped: this machine cannot execute 32-bit x86 code, "
+             "and PARVANE_EMULATION=off leaves out the emulated machine",
+             "skipped: 64-bit Wine (%s) is not installed", "win32"),
         ]
-        for wine32, wine64, arches, emulation, road32, road64 in cases:
+        for wine32, wine64, arches, emulation, road32, road64, tidy in cases:
             with self.subTest(wine32=wine32, wine64=wine64, arches=arches, emulation=emulation):
                 env = self.machine(wine32, wine64)
                 roads = [self.call(env, "parvane_arch_road " + arch, arches, emulation) for arch in ("win32", "win64")]
                 road64 = road64.replace("%s", os.path.join(env["PARVANE_WINE_LIB"], "wine64"))
                 self.assertEqual(roads, [(0, road32, ""), (0, road64, "")])
+                self.assertEqual(self.call(env, "parvane_tidy_arch", arches, emulation), (0, tidy, ""))
 
     def test_road_refuses_unknown_settings(self):
         env = self.machine("runs", "runs")

@@ -196,7 +196,7 @@ PeImage ReadPeImage(const Bytes& bytes) {
     if (const auto* dir = view.At<IMAGE_EXPORT_DIRECTORY>(toOffset(exports.VirtualAddress))) {
       pe.exportName = view.TextAt(toOffset(dir->Name));
       for (DWORD i = 0; i < dir->NumberOfNames; ++i) {
-        if (const auto* rva = view.At<DWORD>(toOffset(dir->AddressOfNames) + 4 * i)) {
+        if (const auto* rva = view.At<DWORD>(toOffset(dir->AddressOfNames) + sizeof(DWORD) * i)) {
           pe.exportNames.push_back(view.TextAt(toOffset(*rva)));
         }
       }

@@ -76,13 +76,13 @@ TEST(ToUtf16, MatchesPythonsCodecs) {
 }
 
 TEST(ToUtf16, KAsciiCharactersGiveTwoKPlusTwoBytes) {
-  for (int k : {0, 1, 7, 300}) {
+  for (const size_t k : {0U, 1U, 7U, 300U}) {
     SCOPED_TRACE(k);
     Text text;
-    for (int i = 0; i < k; ++i) text += static_cast<char>('A' + i % 26);
+    for (size_t i = 0; i < k; ++i) text += static_cast<char>('A' + i % 26);
     const Bytes utf16 = ToUtf16(text);
-    ASSERT_EQ(utf16.size(), static_cast<size_t>(2 * k + 2));
-    for (int i = 0; i < k; ++i) {
+    ASSERT_EQ(utf16.size(), 2 * k + 2);
+    for (size_t i = 0; i < k; ++i) {
       EXPECT_EQ(utf16[2 * i], text[i]);
       EXPECT_EQ(utf16[2 * i + 1], '\0');
     }
