@@ -74,7 +74,16 @@ tidy_pid=$!
 echo "== native tests (ASan, UBSan)"
 ctest --test-dir build/native --output-on-failure || status=1
 
+# The suites that run here first, the emulated machine's after them: the
+# guest's disk and prefixes may still be in the making (above), and the wait
+# for them then passes while the native suites run instead of before them.
+natives=()
+others=()
 for arch in win32 win64; do
+  if [ "${road[$arch]}" = native ]; then natives+=("$arch"); else others+=("$arch"); fi
+done
+order=("${natives[@]}" "${others[@]}")
+for arch in "${order[@]}"; do
   preset=$(parvane_arch_preset "$arch")
   case ${road[$arch]} in
     native)
