@@ -5,10 +5,12 @@
 // body are handed over as exact-size heap copies, so a read past their end is
 // caught. Checked: StatusCodeOf against a plain reading of the opening line,
 // OutcomeOfQuery against the rules it follows, and the wording: the clock
-// time, then the code or the number of prizes where the outcome has one.
+// time, then the code, the number of prizes or the ceiling where the outcome
+// has one.
 #include "fuzz_support.h"
 #include "query/query_outcome.h"
 #include "query/query_status_text.h"
+#include "web/reply_ceiling.h"
 #include "web/web_texts.h"
 
 namespace {
@@ -46,7 +48,9 @@ Text ReferenceStatusCode(std::string_view headers) {
 
 QueryOutcome ReferenceOutcome(std::string_view body, const Text& status, size_t prizes) {
   if (status.empty()) {
-    return {body == web_texts::kTimeoutMessage ? QueryOutcomeKind::kTimedOut : QueryOutcomeKind::kNoReply, 0, {}};
+    if (body == web_texts::kTimeoutMessage) return {QueryOutcomeKind::kTimedOut, 0, {}};
+    if (body == TooLargeMessage()) return {QueryOutcomeKind::kTooLarge, 0, {}};
+    return {QueryOutcomeKind::kNoReply, 0, {}};
   }
   if (status[0] != '2') return {QueryOutcomeKind::kServerStatus, 0, status};
   if (prizes == 0) return {QueryOutcomeKind::kNoPrizes, 0, {}};
@@ -73,6 +77,9 @@ void CheckWording(const QueryOutcome& outcome, ClockTime at) {
   if (outcome.kind == QueryOutcomeKind::kPrizes) {
     Expect(text.find(std::to_string(outcome.prizes), prefix.size()) != Text::npos,
            "a prizes wording holds the number of prizes");
+  }
+  if (outcome.kind == QueryOutcomeKind::kTooLarge) {
+    Expect(EndsWith(text, " " + std::to_string(kReplyBodyCeilingMiB) + " MB"), "a too-large wording names the ceiling");
   }
 }
 

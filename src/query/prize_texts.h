@@ -39,5 +39,9 @@ inline constexpr char kStatusNoReply[] =
 // 查询失败：服务器 60 秒未答复
 inline constexpr char kStatusTimedOut[] =
     "\xB2\xE9\xD1\xAF\xCA\xA7\xB0\xDC\xA3\xBA\xB7\xFE\xCE\xF1\xC6\xF7 60 \xC3\xEB\xCE\xB4\xB4\xF0\xB8\xB4";
+// 查询失败：回复超过 (N) MB, N the body ceiling in MiB
+inline constexpr char kStatusTooLargeBefore[] =
+    "\xB2\xE9\xD1\xAF\xCA\xA7\xB0\xDC\xA3\xBA\xBB\xD8\xB8\xB4\xB3\xAC\xB9\xFD ";
+inline constexpr char kStatusTooLargeAfter[] = " MB";
 
 }  // namespace parvane::texts

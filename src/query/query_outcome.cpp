@@ -1,6 +1,7 @@
 // Telling a query's outcome from the fetch's results.
 #include "query/query_outcome.h"
 
+#include "web/reply_ceiling.h"
 #include "web/web_texts.h"
 
 namespace parvane {
@@ -26,9 +27,11 @@ Text StatusCodeOf(std::string_view responseHeaders) {
 
 QueryOutcome OutcomeOfQuery(std::string_view body, std::string_view responseHeaders, size_t prizes) {
   const Text status = StatusCodeOf(responseHeaders);
-  // A time-out leaves the headers unwritten; a server that happened to send
-  // the message's bytes as its body still comes with a status line.
+  // A time-out and a body past the ceiling leave the headers unwritten; a
+  // server that happened to send a message's bytes as its body still comes
+  // with a status line.
   if (status.empty() && body == web_texts::kTimeoutMessage) return {QueryOutcomeKind::kTimedOut, 0, {}};
+  if (status.empty() && body == TooLargeMessage()) return {QueryOutcomeKind::kTooLarge, 0, {}};
   if (status.empty()) return {QueryOutcomeKind::kNoReply, 0, {}};
   if (status[0] != '2') return {QueryOutcomeKind::kServerStatus, 0, status};
   if (prizes == 0) return {QueryOutcomeKind::kNoPrizes, 0, {}};

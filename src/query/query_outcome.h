@@ -1,7 +1,7 @@
 #pragma once
 // What a prize query got, told from what the fetch hands back (the body, the
-// time-out message in its place, the response headers' status line) and the
-// number of prizes cut out of the reply.
+// time-out or too-large message in its place, the response headers' status
+// line) and the number of prizes cut out of the reply.
 
 #include <cstddef>
 
@@ -15,6 +15,7 @@ enum class QueryOutcomeKind {
   kServerStatus,  // a reply whose status is not 2xx
   kNoReply,       // no status line at all: the connection or the request failed
   kTimedOut,      // the fetch gave up waiting and returned its time-out message
+  kTooLarge,      // the body would have passed the ceiling: the fetch returned its too-large message
 };
 
 struct QueryOutcome {
@@ -29,7 +30,8 @@ struct QueryOutcome {
 Text StatusCodeOf(std::string_view responseHeaders);
 
 // body: the fetched bytes as text; responseHeaders: what the fetch wrote
-// there (untouched, so empty, when it timed out); prizes: the names found.
+// there (untouched, so empty, when it timed out or the body was too large);
+// prizes: the names found.
 QueryOutcome OutcomeOfQuery(std::string_view body, std::string_view responseHeaders, size_t prizes);
 
 }  // namespace parvane

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "query/prize_texts.h"
+#include "web/reply_ceiling.h"
 
 namespace parvane {
 
@@ -25,6 +26,8 @@ Text OutcomeWording(const QueryOutcome& outcome) {
       return JoinTexts(texts::kStatusServerStatus, outcome.status);
     case QueryOutcomeKind::kTimedOut:
       return texts::kStatusTimedOut;
+    case QueryOutcomeKind::kTooLarge:
+      return JoinTexts(texts::kStatusTooLargeBefore, std::to_string(kReplyBodyCeilingMiB), texts::kStatusTooLargeAfter);
     case QueryOutcomeKind::kNoReply:
       break;
   }

@@ -12,8 +12,8 @@ using FetchPacket = BytesArray;
 
 inline constexpr int kFetchPacketMembers = 7;
 
-// Member numbers (1-based). Members 1, 2 and 6 mean one thing in the request
-// and another in the response.
+// Member numbers (1-based). Members 1, 2, 6 and 7 mean one thing in the
+// request and another in the response.
 enum FetchPacketMember : int {
   kPacketAddress = 1,       // request: the address
   kPacketBody = 1,          // response: the reply body, raw bytes
@@ -24,7 +24,8 @@ enum FetchPacketMember : int {
   kPacketPostData = 5,
   kPacketCookies = 6,          // request: the cookies to send
   kPacketResponseHeaders = 6,  // response: the raw response headers
-  kPacketRedirects = 7,        // "真" or "假"
+  kPacketRedirects = 7,        // request: "真" or "假"
+  kPacketTooLarge = 7,         // response: "真" when the body passed the ceiling (none is kept), else empty
 };
 
 // The member as a mutable byte string (the packet must hold seven members).

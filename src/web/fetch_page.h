@@ -3,6 +3,11 @@
 // the calling (window) thread waits with a time-out and keeps dispatching
 // window messages. Every parameter after url is optional; a left-out one
 // (nullopt / nullptr) takes its default, a passed 0 stays 0.
+//
+// Returns the body (empty when the request failed). In its place: the
+// time-out message (web_texts.h) when the time-out passed, TooLargeMessage()
+// (reply_ceiling.h) when the body would have passed the ceiling; both leave
+// responseHeaders and responseCookies untouched and take no resultEncoding.
 
 #include <optional>
 

@@ -12,6 +12,10 @@
 // up and returns at once. The worker, whose WinInet time-outs are the fetch's
 // own as well, then ends by itself and closes the file. fetch_hand_over.h
 // keeps that handshake.
+//
+// A worker that met a body past the ceiling answers "too large" with no
+// body; FetchPage then returns TooLargeMessage() in its place, carried as the
+// time-out message is: no conversion, the outputs untouched.
 #include "web/fetch_page.h"
 
 #include <windows.h>
@@ -29,6 +33,7 @@
 #include "web/fetch_timing.h"
 #include "web/fetch_worker_stack.h"
 #include "web/http_request_engine_win32.h"
+#include "web/reply_ceiling.h"
 #include "web/web_texts.h"
 
 namespace parvane {
@@ -100,6 +105,7 @@ Bytes FetchPage(Text& url, std::optional<int> method, const std::optional<Text>&
   }
   ReadPacket(file, packet);
   CloseFetchFile(file);
+  if (ToText(PacketMember(packet, kPacketTooLarge)) == kTrueText) return TextToBytes(TooLargeMessage());
   if (responseHeaders) *responseHeaders = ToText(PacketMember(packet, kPacketResponseHeaders));
   if (responseCookies) *responseCookies = ToText(PacketMember(packet, kPacketReplyCookies));
   return ConvertBody(PacketMember(packet, kPacketBody), resultEncoding);

@@ -11,18 +11,25 @@
 // request both where closing the handles wakes a blocked call and where only
 // the time-outs do (Wine). Once the fetch has given up, no further WinInet
 // call is started.
+//
+// A body is read only up to the ceiling of reply_ceiling.h: the read that
+// would take it past ends the request at once (its handles are closed,
+// unread, so the server sees the connection go), what was read is let go,
+// and the answer says "too large" instead of carrying a body.
 #include "web/http_request_engine_win32.h"
 
 #include <wininet.h>
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "holders/bound_entry_win32.h"
 #include "web/fetch_hand_over.h"
 #include "web/fetch_handles_win32.h"
 #include "web/fetch_packet.h"
 #include "web/redirect_hop.h"
+#include "web/reply_ceiling.h"
 #include "web/reply_cookies.h"
 #include "web/request_plan.h"
 #include "web/web_texts.h"
@@ -83,8 +90,10 @@ bool Send(HINTERNET request, const RequestSend& send) {
                            static_cast<DWORD>(send.data.size())) != FALSE;
 }
 
-// Reads to the end of the body, or until the fetch has given up.
-Bytes ReadBody(HINTERNET request, int fileNumber) {
+// Reads to the end of the body, or until the fetch has given up. Nothing
+// when the body would pass the ceiling: no further read is made, and what was
+// read is released on the way out.
+std::optional<Bytes> ReadBody(HINTERNET request, int fileNumber) {
   static const auto pInternetReadFile = PARVANE_BIND("wininet.dll", InternetReadFile);
   Bytes body;
   while (!IsFetchAbandoned(fileNumber)) {
@@ -92,6 +101,7 @@ Bytes ReadBody(HINTERNET request, int fileNumber) {
     DWORD count = 0;
     pInternetReadFile(request, buffer.data(), kReadSize, &count);  // a failed read counts 0
     if (count == 0) break;
+    if (!StaysWithinCeiling(body.size(), count)) return std::nullopt;
     body.append(buffer, 0, count);
   }
   return body;
@@ -174,16 +184,26 @@ void WriteFailure(int fileNumber, FetchPacket& packet) {
   WritePacket(fileNumber, packet);
 }
 
+// A body past the ceiling: no body, the too-large mark; the rest as it came
+// (no headers or cookies of that reply are taken, none are stored).
+void WriteTooLarge(int fileNumber, FetchPacket& packet) {
+  PacketMember(packet, kPacketBody).clear();
+  PacketMember(packet, kPacketTooLarge) = kTrueText;
+  WritePacket(fileNumber, packet);
+}
+
 // What the last reply of a request gave.
 struct Reply {
   Bytes body;
   Text rawHeaders;
+  bool tooLarge = false;  // its body would have passed the ceiling: neither is kept
 };
 
 // The hops of one request over the internet handle. The first hop that
 // cannot be opened is the failure path (nothing); a later hop that cannot be
 // opened or gets no reply, and a redirect beyond the last hop allowed, end
-// the request with an empty body and the headers of the last reply.
+// the request with an empty body and the headers of the last reply; a body
+// that would pass the ceiling ends it as too large.
 std::optional<Reply> RunHops(int fileNumber, HINTERNET internet, const RequestPlan& plan) {
   const int32_t timeoutMs = FetchTimeoutMs(fileNumber);
   const bool follows = (plan.flags & kFlagNoAutoRedirect) == 0;
@@ -207,7 +227,9 @@ std::optional<Reply> RunHops(int fileNumber, HINTERNET internet, const RequestPl
         continue;
       }
     }
-    reply.body = ReadBody(request.get(), fileNumber);
+    std::optional<Bytes> body = ReadBody(request.get(), fileNumber);
+    if (!body) return Reply{{}, {}, true};  // the request's handles close here, the rest unread
+    reply.body = std::move(*body);
     reply.rawHeaders = QueryRawHeaders(request.get());
     return reply;
   }
@@ -227,7 +249,9 @@ void HttpRequestEngine(int fileNumber) {
     if (internet) reply = RunHops(fileNumber, internet.get(), plan);
   }
   if (!reply) return WriteFailure(fileNumber, packet);
-  PacketMember(packet, kPacketBody) = reply->body;
+  if (reply->tooLarge) return WriteTooLarge(fileNumber, packet);
+  PacketMember(packet, kPacketBody) = std::move(reply->body);
+  PacketMember(packet, kPacketTooLarge).clear();
   PacketMember(packet, kPacketResponseHeaders) = TextToBytes(reply->rawHeaders);
 
   const ReplyCookies cookies = CollectReplyCookies(reply->rawHeaders);

@@ -106,6 +106,9 @@ WAITING = "正在查询…"
 NO_PRIZES = "查询完成，回复中没有奖品"
 NO_REPLY = "查询失败：无法连接服务器"
 TIMED_OUT = "查询失败：服务器 60 秒未答复"
+# The program reads no reply body past this many bytes (src/web/reply_ceiling.h).
+BODY_CEILING = 128 << 20
+TOO_LARGE = "查询失败：回复超过 128 MB"
 
 
 def prizes(n, changed=None, gone=0):
@@ -150,6 +153,7 @@ class State:
         self.visible = data.get("visible", False)
         self.pid = data.get("pid")
         self.workers = data.get("workers")
+        self.private = data.get("private")  # the program's private bytes
         self.menu = data.get("menu")
         self.window = data.get("window")
         self.list_rect = data.get("list")

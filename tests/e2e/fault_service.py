@@ -14,6 +14,9 @@ Listens on 127.0.0.1 only. Faults (what every answer to the service path is):
   cut           the headers announce the whole reply; the first three prizes
                 are sent, then the connection is closed
   huge          a 64 MiB body: blanks, then the reply at its very end
+  endless       status 200 and a body of blanks without end (no Content-Length),
+                sent as fast as it is read until the client closes the
+                connection (or 120 s, scaled, pass)
   bigheaders    8 KiB of extra header lines, then the reply
   ctrlz         a header line whose value holds the byte 0x1A, then the reply
   redirectloop  302 to the very address asked for, every time
@@ -21,7 +24,9 @@ Listens on 127.0.0.1 only. Faults (what every answer to the service path is):
                 self-signed (tests/fixtures/tls_fixture.py, made with openssl);
                 that server would answer with the full reply
 
-Each request's raw head is kept (requests()), with the fault that answered it.
+Each request's raw head is kept (requests()), with the fault that answered it
+and, for an endless body, when its bytes passed a size and whether the client
+closed the connection.
 Use it in-process (FaultService(...).start()), or on its own to look at a
 fault by hand:
   python3 tests/e2e/fault_service.py --fault cut [--port 18631]
@@ -33,6 +38,7 @@ import socket
 import socketserver
 import sys
 import threading
+import time
 
 _here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(_here, "..", "..", "tools"))
@@ -43,9 +49,10 @@ from tls_fixture import TlsFixture, read_head  # noqa: E402
 
 SERVICE_PATH = prize_service.SERVICE_PATH
 HUGE_SIZE = 64 << 20
+ENDLESS_BLOCK = 1 << 20
 BIG_HEADERS = 8 << 10
-FAULTS = ["normal", "hold", "nomarkers", "empty", "error", "cut", "huge", "bigheaders", "ctrlz", "redirectloop",
-          "untrusted"]
+FAULTS = ["normal", "hold", "nomarkers", "empty", "error", "cut", "huge", "endless", "bigheaders", "ctrlz",
+          "redirectloop", "untrusted"]
 
 
 def answer(status, reason, headers, body, length=None):
@@ -68,6 +75,11 @@ class Request:
         self.raw = raw
         self.fault = fault
         self.query = query  # the stand-in's query number of the reply, or None
+        # An endless body: the time.monotonic() at which the bytes sent passed
+        # FaultService's mark (None until they do), and whether the client
+        # closed the connection while it was being sent.
+        self.passed_mark_at = None
+        self.closed_by_client = False
 
     @property
     def target(self):
@@ -82,9 +94,13 @@ class _Server(socketserver.ThreadingTCPServer):
 
 
 class FaultService:
-    def __init__(self, port=18631, fault="normal", workdir=None):
+    """mark: the number of body bytes of an endless body whose passing is
+    timed (Request.passed_mark_at)."""
+
+    def __init__(self, port=18631, fault="normal", workdir=None, mark=0):
         self._port = port
         self._fault = fault
+        self._mark = mark
         self._lock = threading.Lock()
         self._requests = []
         self._replies = 0
@@ -192,6 +208,8 @@ class FaultService:
             # The prizes come last: they show only when the whole body was read.
             sock.sendall(answer(200, "OK", gbk, b" " * (HUGE_SIZE - len(reply)), length=HUGE_SIZE))
             sock.sendall(reply)
+        elif fault == "endless":
+            self._send_endless(sock, request, gbk)
         elif fault == "bigheaders":
             filler, n = [], 0
             while sum(len(line) + 2 for line in filler) < BIG_HEADERS:
@@ -205,6 +223,24 @@ class FaultService:
         elif fault == "untrusted":
             location = "https://127.0.0.1:%d%s" % (self.tls().port, SERVICE_PATH)
             sock.sendall(answer(302, "Found", ["Location: " + location], b""))
+
+    def _send_endless(self, sock, request, headers):
+        sock.sendall(("\r\n".join(["HTTP/1.1 200 OK"] + headers + ["Connection: close"]) + "\r\n\r\n").encode("latin-1"))
+        block = b" " * ENDLESS_BLOCK
+        sent = 0
+        end = time.monotonic() + scaled(120)
+        try:
+            while time.monotonic() < end:
+                sock.sendall(block)
+                sent += len(block)
+                if sent > self._mark and request.passed_mark_at is None:
+                    with self._lock:
+                        request.passed_mark_at = time.monotonic()
+        except TimeoutError:
+            pass  # the client stopped reading and kept the connection open
+        except OSError:  # the client closed the connection
+            with self._lock:
+                request.closed_by_client = True
 
 
 def main():

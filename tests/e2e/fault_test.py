@@ -5,18 +5,22 @@ cleanly (exit code 0, no crash). Also the waits: a slow first reply, the
 window closed while a refresh waits, and a refresh chosen while another
 query waits, with the status meanwhile."""
 import threading
+import time
 import unittest
 
 import e2e_harness
-from e2e_harness import (NO_PRIZES, NO_REPLY, TIMED_OUT, WAITING, Program, batch, batch_number,
-                         choose_refresh_from_menu, clock_now, clock_within, poll, prizes, refresh, server_returned,
-                         state, wait_for_rows, wait_for_status, wait_shown)
+from e2e_harness import (BODY_CEILING, NO_PRIZES, NO_REPLY, TIMED_OUT, TOO_LARGE, WAITING, Program, batch,
+                         batch_number, choose_refresh_from_menu, clock_now, clock_within, message_box, poll, prizes,
+                         refresh, scaled, server_returned, state, wait_for_rows, wait_for_status, wait_shown)
 from fault_service import FaultService
+
+# "Within a few MiB": how far the private bytes may be above what they were.
+FEW_MIB = 4 << 20
 
 
 class FaultTest(unittest.TestCase):
     def setUp(self):
-        self.service = FaultService(workdir=e2e_harness.WORK).start()
+        self.service = FaultService(workdir=e2e_harness.WORK, mark=BODY_CEILING).start()
         self.program = None
 
     def tearDown(self):
@@ -132,12 +136,14 @@ class FaultTest(unittest.TestCase):
 
     # ---- the fault matrix: a refresh meets the fault
 
-    def check_fault(self, fault, added, outcome, during=None):
+    def check_fault(self, fault, added, outcome, during=None, then=None):
         """Starts with eight rows, refreshes against `fault`; the rows before
         stay and exactly added(request) come after them, and the status tells
         the outcome with the time the refresh ended. Then the service
         behaves again and a refresh adds a whole reply. during(), if given,
-        runs while the faulty refresh is still waiting."""
+        runs while the faulty refresh is still waiting; then(rows), if given,
+        runs on the same program after the fault's checks, with the rows the
+        list holds, and must leave them so."""
         before = self.start_with_eight_rows().rows
         started = clock_now()
         if fault == "refused":
@@ -164,6 +170,8 @@ class FaultTest(unittest.TestCase):
         self.assertEqual(s.status, outcome)
         self.assertTrue(clock_within(s.status_clock, started, clock_now()), s.status_clock)
 
+        if then is not None:
+            then(expected)
         if fault == "refused":
             self.service.start()
         self.service.set_fault("normal")
@@ -192,9 +200,33 @@ class FaultTest(unittest.TestCase):
         # The body ends after the third prize: those three are what arrived.
         self.check_fault("cut", lambda request: batch(request.query)[:3], prizes(3, 3, 5))
 
-    def test_64_mib_body_is_read_to_its_end(self):
-        # The prizes stand at the very end of 64 MiB.
-        self.check_fault("huge", lambda request: batch(request.query), prizes(8, 8))
+    def test_64_mib_body_is_read_to_its_end_and_one_without_end_is_refused_at_the_ceiling(self):
+        # The prizes stand at the very end of 64 MiB. Then, on the same
+        # program, a refresh meets a body without end.
+        self.check_fault("huge", lambda request: batch(request.query), prizes(8, 8), then=self.refuse_endless_body)
+
+    def refuse_endless_body(self, rows):
+        """A refresh against a body without end stops reading at the ceiling,
+        closes the connection and says so in the status within a few seconds
+        (long before the fetch's 60 s time-out); no box shows, the program
+        runs on, the rows stay, and its private bytes come back to within a
+        few MiB of what they were before."""
+        self.service.set_fault("endless")
+        before = state().private
+        self.assertGreater(before, 0, "the probe cannot read the program's private bytes")
+        started = clock_now()
+        s = refresh()
+        ended = time.monotonic()
+        requests = self.requests_of("endless")
+        self.assertEqual(len(requests), 1)
+        self.assertEqual((s.rows, s.status), (rows, TOO_LARGE))
+        self.assertTrue(clock_within(s.status_clock, started, clock_now()), s.status_clock)
+        self.assertIsNotNone(requests[0].passed_mark_at, "the service never sent the ceiling's bytes")
+        self.assertLess(ended - requests[0].passed_mark_at, scaled(5), "the status came late")
+        poll(lambda: requests[0].closed_by_client, 10, what="the program to close the connection")
+        self.assertIsNone(message_box())
+        self.assertTrue(self.program.running())
+        self.assertLess(s.private, before + FEW_MIB, "%d private bytes before, %d after" % (before, s.private))
 
     def test_8_kib_of_headers_are_read_past(self):
         self.check_fault("bigheaders", lambda request: batch(request.query), prizes(8, 8))

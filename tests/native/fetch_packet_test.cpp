@@ -1,17 +1,19 @@
-// The fetch packet, the scheme rule, the time-out rules and the hand-over of
-// the packet file between FetchPage and its worker.
+// The fetch packet, the scheme rule, the time-out rules, the ceiling on a
+// body and the hand-over of the packet file between FetchPage and its worker.
 #include "web/fetch_packet.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <thread>
 #include <vector>
 
 #include "text/memory_file.h"
 #include "web/fetch_hand_over.h"
 #include "web/fetch_timing.h"
+#include "web/reply_ceiling.h"
 
 namespace parvane {
 namespace {
@@ -117,6 +119,37 @@ TEST_P(WaitPassTest, ElapsedTimeDecides) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WaitPassTest, testing::ValuesIn(kPassCases));
+
+TEST(ReplyCeilingTest, ABodyExactlyAtTheCeilingIsKeptOneBytePastIsRefused) {
+  constexpr size_t kMost = std::numeric_limits<size_t>::max();
+  const struct {
+    size_t held;
+    size_t more;
+    size_t ceiling;
+    bool stays;
+  } cases[] = {
+      {0, 10, 10, true},  // one read of the whole ceiling
+      {8, 2, 10, true},   // the read that reaches it exactly
+      {10, 0, 10, true},
+      {9, 2, 10, false},  // one byte past
+      {10, 1, 10, false},
+      {0, 11, 10, false},
+      {kMost, 1, 10, false},  // no wrap-around either way
+      {1, kMost, 10, false},
+      {kReplyBodyCeiling - 2048, 2048, kReplyBodyCeiling, true},  // the worker's last full read
+      {kReplyBodyCeiling - 2047, 2048, kReplyBodyCeiling, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StaysWithinCeiling(c.held, c.more, c.ceiling), c.stays) << c.held << " + " << c.more;
+  }
+  EXPECT_TRUE(StaysWithinCeiling(kReplyBodyCeiling, 0));
+  EXPECT_FALSE(StaysWithinCeiling(kReplyBodyCeiling, 1));
+  // More than the 64 MiB the fault tests read whole; the figure the texts name.
+  EXPECT_EQ(kReplyBodyCeiling, size_t{128} << 20);
+  // 网页超过 128 MB，已停止接收。
+  EXPECT_EQ(TooLargeMessage(),
+            "\xCD\xF8\xD2\xB3\xB3\xAC\xB9\xFD 128 MB\xA3\xAC\xD2\xD1\xCD\xA3\xD6\xB9\xBD\xD3\xCA\xD5\xA1\xA3");
+}
 
 bool IsOpen(int file) { return SeekToStart(file); }
 

@@ -4,6 +4,7 @@
 
 #include "query/query_outcome.h"
 #include "query/query_status_text.h"
+#include "web/reply_ceiling.h"
 #include "web/web_texts.h"
 
 namespace parvane {
@@ -32,9 +33,10 @@ TEST(StatusCodeOf, ReadsTheCodeOfTheOpeningStatusLineOnly) {
   for (const auto& c : cases) EXPECT_EQ(StatusCodeOf(c.headers), c.code) << c.headers;
 }
 
-TEST(OutcomeOfQuery, TellsPrizesNoneStatusNoReplyAndTimeOut) {
+TEST(OutcomeOfQuery, TellsPrizesNoneStatusNoReplyTimeOutAndTooLarge) {
   using enum QueryOutcomeKind;
   const std::string timeout = web_texts::kTimeoutMessage;
+  const std::string tooLarge = TooLargeMessage();
   const struct {
     const char* what;
     std::string body;
@@ -54,6 +56,8 @@ TEST(OutcomeOfQuery, TellsPrizesNoneStatusNoReplyAndTimeOut) {
       {"time-out", timeout, "", 0, {kTimedOut, 0, ""}},
       {"the message as a real reply's body", timeout, kOkHeaders, 0, {kNoPrizes, 0, ""}},
       {"the message's start only", timeout.substr(0, 10), "", 0, {kNoReply, 0, ""}},
+      {"body past the ceiling", tooLarge, "", 0, {kTooLarge, 0, ""}},
+      {"the too-large message as a real reply's body", tooLarge, kOkHeaders, 0, {kNoPrizes, 0, ""}},
   };
   for (const auto& c : cases) EXPECT_EQ(OutcomeOfQuery(c.body, c.headers, c.prizes), c.outcome) << c.what;
 }
@@ -85,6 +89,8 @@ TEST(QueryStatusText, IsTheClockTimeThenTheGbkWording) {
       // 查询失败：服务器 60 秒未答复
       {{kTimedOut, 0, ""},
        "09:05:07 \xB2\xE9\xD1\xAF\xCA\xA7\xB0\xDC\xA3\xBA\xB7\xFE\xCE\xF1\xC6\xF7 60 \xC3\xEB\xCE\xB4\xB4\xF0\xB8\xB4"},
+      // 查询失败：回复超过 128 MB
+      {{kTooLarge, 0, ""}, "09:05:07 \xB2\xE9\xD1\xAF\xCA\xA7\xB0\xDC\xA3\xBA\xBB\xD8\xB8\xB4\xB3\xAC\xB9\xFD 128 MB"},
   };
   for (const auto& c : cases) EXPECT_EQ(QueryOutcomeText(at, c.outcome), c.text);
   EXPECT_EQ(QueryWaitingText({23, 59, 59}).substr(0, 9), "23:59:59 ");

@@ -2,8 +2,9 @@
 // window from another process and reports what a person would see (whether
 // the window shows, every row of the prize list, the query status over the
 // banner and where it lies, which control has the keyboard focus) and what
-// the program is doing (how many fetch workers run), as one line of JSON. It can also close
-// the window or choose the refresh command the way the popup menu does.
+// the program is doing (how many fetch workers run, its private bytes), as
+// one line of JSON. It can also close the window or choose the refresh
+// command the way the popup menu does.
 //
 //   probe state            the report: window found and shown, its place,
 //                          the popup menu if one shows, the caption, the two labels, the address box, the
@@ -18,7 +19,8 @@
 //                          place on the screen), the caption text's width against
 //                          the room its bar leaves it, the close button's
 //                          place, and the loading
-//                          window's client size while it shows
+//                          window's client size while it shows; the
+//                          program's private bytes
 //   probe refresh [ms]     sends the refresh command, the one the popup menu
 //                          gives, and reports once the window has handled it:
 //                          the whole query, fetch included, has then run
@@ -66,6 +68,7 @@
 // thread; each sent message is bounded all the same.
 #include <windows.h>
 #include <commctrl.h>
+#include <psapi.h>
 #include <tlhelp32.h>
 
 #include <atomic>
@@ -128,6 +131,16 @@ class Handle {
  private:
   HANDLE h_;
 };
+
+// The program's private bytes: its commit charge. Read from another process,
+// Wine 8 leaves the extended counters' PrivateUsage at 0; this field carries
+// the figure (as on Windows). 0 when it cannot be read.
+size_t PrivateBytesOf(DWORD pid) {
+  Handle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid));
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof counters;
+  return process && GetProcessMemoryInfo(process.get(), &counters, sizeof counters) ? counters.PagefileUsage : 0;
+}
 
 // Memory inside the program's process, for list-view messages whose
 // structures must be readable there.
@@ -522,6 +535,7 @@ std::string Report(HWND window, const char* extra) {
   json += IsWindowVisible(window) ? "true" : "false";
   json += ",\"pid\":" + std::to_string(pid);
   json += ",\"workers\":" + std::to_string(CountWorkers(pid, windowThread));
+  json += ",\"private\":" + std::to_string(PrivateBytesOf(pid));
   json += MenuJson();
   json += ",\"window\":" + RectJson(windowRect);
   json += ",\"list\":" + RectJson(listRect);

@@ -1,7 +1,8 @@
 // FetchPage against servers that misbehave: a connection closed in the
-// middle of the body, a 64 MiB body, a control byte in the headers, and a
-// redirect to an HTTPS server whose certificate is not trusted. (A server
-// that never answers is the time-out case of tests/win32/web.)
+// middle of the body, a body of exactly the ceiling (128 MiB), a control byte
+// in the headers, and a redirect to an HTTPS server whose certificate is not
+// trusted. (A server that never answers is the time-out case of
+// tests/win32/web; a body without end, the end-to-end faults'.)
 #include "web/fetch_page.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <sstream>
 
 #include "test_support/http_fixture_client_win32.h"
+#include "web/reply_ceiling.h"
 
 namespace parvane {
 namespace {
@@ -65,12 +67,12 @@ TEST_F(FetchFaultsTest, ConnectionClosedMidBodyGivesTheBytesThatArrived) {
   EXPECT_EQ(fixture::RequestCount("/mid-body"), 1);
 }
 
-TEST_F(FetchFaultsTest, BodyOf64MiBComesBackWhole) {
-  constexpr size_t kSize = size_t{64} << 20;
-  Text url = fixture::Url("/huge?bodysize=" + std::to_string(kSize));
+TEST_F(FetchFaultsTest, BodyOfExactlyTheCeilingComesBackWhole) {
+  // Twice the 64 MiB the end-to-end faults read whole; one byte more is too large.
+  Text url = fixture::Url("/huge?bodysize=" + std::to_string(kReplyBodyCeiling));
   const Bytes body = FetchPage(url, {}, {}, {}, {}, {}, 120);
-  ASSERT_EQ(body.size(), kSize);
-  EXPECT_TRUE(body == Digits(kSize)) << "the body differs from what was sent";
+  ASSERT_EQ(body.size(), kReplyBodyCeiling);
+  EXPECT_TRUE(body == Digits(kReplyBodyCeiling)) << "the body differs from what was sent";
 }
 
 TEST_F(FetchFaultsTest, Byte1AInTheHeadersComesThroughAndEndsNothing) {
