@@ -28,6 +28,7 @@
 #include "history/prize_overview.h"
 #include "history/prize_history_windows_win32.h"
 #include "history/prize_overview_window_win32.h"
+#include "history/prize_window_layout.h"
 #include "list/prize_list_win32.h"
 #include "paired_timing_win32.h"
 #include "query/report_lines.h"
@@ -121,7 +122,7 @@ double TimeBareListWindow(HWND owner, HWND overviewList, int rows) {
     return RegisterClassExW(&windowClass) != 0;
   }();
   if (!registered) return -1;
-  RECT outer{0, 0, PrizeOverviewWindow::kClientWidth, PrizeOverviewWindow::kClientHeight};
+  RECT outer{0, 0, kOverviewLayout.client.width, kOverviewLayout.client.height};
   constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
   RECT place{};
@@ -221,7 +222,7 @@ class Run {
   void AddQuery(int query) {
     AppendQuery(log_, query);
     benchNowMs += kQueryGapMs;
-    list_.Refresh(log_);
+    list_.Refresh(log_, benchNowMs);
     DispatchPending();
   }
 
@@ -282,7 +283,7 @@ std::string Measure(Run& run, Figures& figures) {
     const bool early = query >= kFirstTimed && query < kFirstTimed + kEdge;
     const bool late = query > kQueries - kEdge;
     const Stopwatch update;
-    run.histories().OnQueryFinished(run.list());
+    run.histories().OnQueryFinished(run.list(), {benchNowMs, {QueryOutcomeKind::kPrizes, kPrizesPerQuery, ""}});
     const double updateMs = update.ElapsedMs();
     const HWND overview = OverviewOf(run.owner());
     const Stopwatch paint;
