@@ -119,6 +119,13 @@ LRESULT PrizeWindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_WINDOWPOSCHANGED:
       OnPlaceChanged();
       return DefaultProcedure(message, wParam, lParam);  // which sends WM_SIZE and WM_MOVE
+    case WM_ENTERSIZEMOVE:
+      dragging_ = true;
+      return 0;
+    case WM_EXITSIZEMOVE:
+      dragging_ = false;
+      if (columnsToFit_) FitColumns();
+      return 0;
     default:
       return WindowBase::HandleMessage(message, wParam, lParam);
   }
@@ -185,6 +192,19 @@ void PrizeWindowFrame::PlaceControls() {
   if (MoveControl(summary_, layout.summary)) InvalidateRect(summary_, nullptr, TRUE);
   MoveControl(list_, layout.list);
   PlaceParts(layout);
+  // Under Wine a column's new width draws the whole header and the column
+  // again, which costs a drag step as much again as the rest: while the
+  // user drags the border, the list follows at once and its columns once
+  // the drag ends.
+  if (dragging_) {
+    columnsToFit_ = true;
+  } else {
+    FitColumns();
+  }
+}
+
+void PrizeWindowFrame::FitColumns() {
+  columnsToFit_ = false;
   shape_.fitColumns(list_, dpi_);
 }
 

@@ -109,8 +109,11 @@ class PrizeWindowFrame : public WindowBase {
   void OnPlaceChanged();
   // The fonts and the columns at dpi_, then the parts' places.
   void LayOut() override;
-  // The summary, the list and the kind's parts where the client size puts them.
+  // The summary, the list and the kind's parts where the client size puts
+  // them, and the list's columns fitted to its width (once a drag of the
+  // border ends, while there is one).
   void PlaceControls();
+  void FitColumns();
 
   const PrizeWindowShape& shape_;
   std::function<void(PrizeWindowFrame*)> onGone_;
@@ -126,6 +129,10 @@ class PrizeWindowFrame : public WindowBase {
   PrizeWindowPlace place_;
   bool placing_ = true;
   bool placedByUser_ = false;
+  // A drag of the border (or a move) is under way, and the list's width
+  // changed in it.
+  bool dragging_ = false;
+  bool columnsToFit_ = false;
 };
 
 }  // namespace parvane

@@ -227,12 +227,14 @@ TEST_F(PrizeWindowFrameTest, TheListAndTheChartTakeTheRoomTheWindowGets) {
     const struct {
       const char* what;
       PixelSize client;  // {0, 0}: maximised
+      bool dragged;      // by the user's drag of the border, which ends afterwards
       bool filled;       // the columns end at the list's right edge; else the last keeps its least width
     } sizes[] = {
-        {"wider and taller", {900, 640}, true},
-        {"maximised", {0, 0}, true},
-        {"narrower and shorter", {500, 300}, kind == &kHistory},
-        {"the default again", kind->layout.client, true},
+        {"wider and taller", {900, 640}, false, true},
+        {"maximised", {0, 0}, false, true},
+        {"narrower and shorter", {500, 300}, false, kind == &kHistory},
+        {"dragged wider", {760, 480}, true, true},
+        {"the default again", kind->layout.client, false, true},
     };
     for (const auto& size : sizes) {
       SCOPED_TRACE(size.what);
@@ -241,6 +243,13 @@ TEST_F(PrizeWindowFrameTest, TheListAndTheChartTakeTheRoomTheWindowGets) {
         DrainMessages();
         const PixelRect screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
         EXPECT_GT(ClientSizeOf(window).width, screen.width() * 9 / 10);
+      } else if (size.dragged) {
+        // The list follows the drag at once, its columns when it ends.
+        SendMessageW(window, WM_ENTERSIZEMOVE, 0, 0);
+        SizeClient(window, size.client);
+        EXPECT_EQ(ControlPlaceOf(window, kind->listId), LayOutPrizeWindow(kind->layout, size.client, 96).list);
+        EXPECT_LT(ColumnsPastTheRightEdge(list), 0) << "the columns wait for the drag's end";
+        SendMessageW(window, WM_EXITSIZEMOVE, 0, 0);
       } else {
         ShowWindow(window, SW_RESTORE);
         SizeClient(window, size.client);
