@@ -7,8 +7,10 @@
 // and the paint after it; opening the overview until it is painted (for the
 // first time, and again after a close), beside a bare window of its size
 // with an owner-data list of the same rows made, shown and painted the same
-// way (what the platform alone takes); and the memory the courses take for
-// the run's points. Printed as a table of its own.
+// way (what the platform alone takes); resizing the overview through ten
+// sizes in a row after the last query, each size until painted, beside a
+// bare resizable window with a list of the same rows; and the memory the
+// courses take for the run's points. Printed as a table of its own.
 #include "benches_win32.h"
 
 #include <windows.h>
@@ -18,6 +20,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +35,7 @@
 #include "list/prize_list_win32.h"
 #include "paired_timing_win32.h"
 #include "query/report_lines.h"
+#include "resize_timing_win32.h"
 #include "system/local_clock_win32.h"
 #include "watched_process_win32.h"
 
@@ -49,6 +53,12 @@ constexpr int kEdge = 10;       // queries in each median: 6 to 15, and 991 to 1
 constexpr int kFirstTimed = 6;  // (1-based)
 constexpr int kOpenRounds = 5;  // openings after the 10th and after the last query
 constexpr int kEarlyOpenAfter = 10;
+// Ten client sizes in a row after the last query, as a drag of the border
+// gives them: up from the default size and part of the way back, so that
+// the drag ends at another width than it began.
+constexpr PixelSize kResizeSizes[] = {{700, 440},  {760, 480}, {820, 520}, {880, 560}, {940, 600},
+                                      {1000, 640}, {940, 600}, {880, 560}, {820, 520}, {760, 480}};
+constexpr int kResizeRounds = 5;
 
 // The bench's clock: each query ends kQueryGapMs after the one before.
 int64_t benchNowMs = 0;
@@ -123,8 +133,9 @@ double TimeBareListWindow(HWND owner, HWND overviewList, int rows) {
   }();
   if (!registered) return -1;
   RECT outer{0, 0, kOverviewLayout.client.width, kOverviewLayout.client.height};
-  constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
+  // The overview's frame.
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(GetParent(overviewList), GWL_STYLE) & ~WS_VISIBLE);
+  AdjustWindowRectEx(&outer, style, FALSE, 0);
   RECT place{};
   GetWindowRect(overviewList, &place);
   MapWindowPoints(nullptr, GetParent(overviewList), reinterpret_cast<POINT*>(&place), 2);
@@ -132,7 +143,7 @@ double TimeBareListWindow(HWND owner, HWND overviewList, int rows) {
 
   const Stopwatch watch;
   const HWND window =
-      CreateWindowExW(0, kBareListClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+      CreateWindowExW(0, kBareListClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
                       outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window) return -1;
   const HWND list =
@@ -269,6 +280,7 @@ struct Figures {
   std::vector<double> earlyOpenMs, lateOpenMs;      // the first opening (the window made)
   std::vector<double> earlyAgainMs, lateAgainMs;    // opening again after a close
   std::vector<double> earlyBareMs, lateBareMs;      // the bare list window, beside each round
+  ResizeFigures resize;                             // after the last query
   int earlyItems = 0, lateItems = 0;
   size_t points = 0;
   long long heapBytes = 0;
@@ -320,7 +332,13 @@ std::string Measure(Run& run, Figures& figures) {
         (query == kQueries ? figures.lateBareMs : figures.earlyBareMs).push_back(bareMs);
       }
       if (query == kEarlyOpenAfter) figures.earlyItems = OverviewItems(OverviewOf(run.owner()));
-      if (query == kQueries) figures.lateItems = OverviewItems(OverviewOf(run.owner()));
+      if (query == kQueries) {
+        const HWND overview = OverviewOf(run.owner());
+        figures.lateItems = OverviewItems(overview);
+        const std::string failure =
+            TimeResizes(overview, GetDlgItem(overview, kOverviewListId), kResizeSizes, kResizeRounds, figures.resize);
+        if (!failure.empty()) return failure + " resizing the overview";
+      }
     }
   }
 
@@ -377,6 +395,16 @@ void Print(const Figures& figures) {
               Median(figures.earlyOpenMs) / Median(figures.earlyBareMs),
               Median(figures.lateOpenMs) / Median(figures.lateBareMs));
   std::printf("%-52s %11d %11d\n", "overview rows (after query 10 / 1000)", figures.earlyItems, figures.lateItems);
+  const ResizeFigures& resize = figures.resize;
+  std::printf(
+      "resizing the overview after query %d, a drag through %zu sizes, %d rounds; median ms, against a bare resizable "
+      "window with a list of the same rows:\n",
+      kQueries, std::size(kResizeSizes), kResizeRounds);
+  std::printf("%-52s %11.3f %11.3f %7.2f\n", "  a size, laid out and painted / bare (size by size)",
+              Median(resize.windowMs), Median(resize.bareMs), Median(resize.ratios));
+  std::printf("%-52s %11.3f %11.3f\n", "  the drag's end (columns fitted, painted) / bare", Median(resize.windowEndMs),
+              Median(resize.bareEndMs));
+  std::printf("%-52s %11.2f\n", "  the whole drag against the bare's (round by round)", Median(resize.dragRatios));
   std::printf(
       "courses of %zu points, caught up query by query again in %.0f ms: heap +%lld bytes (%.1f a point), "
       "private bytes +%lld (%.1f a point)\n",
