@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/main_window_win32.h"
+#include "bare_list_window_win32.h"
 #include "dispatch_pending_win32.h"
 #include "history/prize_courses.h"
 #include "history/prize_overview.h"
@@ -103,66 +104,22 @@ void AppendQuery(Text& log, int query) {
   }
 }
 
-// The baseline of an opening: a bare window of the overview's size with an
-// owner-data report list of the same place, columns and rows, each cell a
-// fixed text, made, shown and painted the same way; no custom draw.
-constexpr wchar_t kBareListClass[] = L"ParvaneBenchBareList";
-
-LRESULT CALLBACK BareListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == LVN_GETDISPINFOW) {
-    static wchar_t cell[] = L"12345";
-    auto& request = *reinterpret_cast<NMLVDISPINFOW*>(lParam);
-    if (request.item.mask & LVIF_TEXT) request.item.pszText = cell;
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// The milliseconds from creating the bare window until it is painted; it is
-// destroyed again. A negative figure when it could not be made.
-double TimeBareListWindow(HWND owner, HWND overviewList, int rows) {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = BareListProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kBareListClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  if (!registered) return -1;
+// The baseline of an opening: a bare window of the overview's size and
+// frame with a list like the overview's (bare_list_window_win32.h), made,
+// shown and painted the same way. The milliseconds until it is painted; it
+// is destroyed again. A negative figure when it could not be made.
+double TimeBareListWindow(HWND owner, HWND overviewList) {
   RECT outer{0, 0, kOverviewLayout.client.width, kOverviewLayout.client.height};
-  // The overview's frame.
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(GetParent(overviewList), GWL_STYLE) & ~WS_VISIBLE);
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(GetParent(overviewList), GWL_STYLE));
   AdjustWindowRectEx(&outer, style, FALSE, 0);
-  RECT place{};
-  GetWindowRect(overviewList, &place);
-  MapWindowPoints(nullptr, GetParent(overviewList), reinterpret_cast<POINT*>(&place), 2);
-  const int columns = Header_GetItemCount(ListView_GetHeader(overviewList));
-
   const Stopwatch watch;
-  const HWND window =
-      CreateWindowExW(0, kBareListClass, L"", style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                      outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND window = MakeBareListWindow(owner, style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                                         outer.bottom - outer.top, overviewList);
   if (!window) return -1;
-  const HWND list =
-      CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA, place.left,
-                      place.top, place.right - place.left, place.bottom - place.top, window, nullptr,
-                      GetModuleHandleW(nullptr), nullptr);
-  for (int column = 0; list && column < columns; ++column) {
-    wchar_t title[] = L"title";
-    LVCOLUMNW item{};
-    item.mask = LVCF_WIDTH | LVCF_TEXT;
-    item.cx = ListView_GetColumnWidth(overviewList, column);
-    item.pszText = title;
-    SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&item));
-  }
-  if (list) ListView_SetItemCountEx(list, rows, LVSICF_NOSCROLL);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   DispatchPending();
-  const double ms = list && !PaintPending(window) ? watch.ElapsedMs() : -1;
+  const double ms = !PaintPending(window) ? watch.ElapsedMs() : -1;
   DestroyWindow(window);
   DispatchPending();
   return ms;
@@ -326,8 +283,7 @@ std::string Measure(Run& run, Figures& figures) {
         if (!failure.empty()) return failure + " (again) after query " + std::to_string(query);
         agains.push_back(ms);
         const HWND overview = OverviewOf(run.owner());
-        const double bareMs =
-            TimeBareListWindow(run.owner(), GetDlgItem(overview, kOverviewListId), OverviewItems(overview));
+        const double bareMs = TimeBareListWindow(run.owner(), GetDlgItem(overview, kOverviewListId));
         if (bareMs < 0) return "the bare list window could not be made";
         (query == kQueries ? figures.lateBareMs : figures.earlyBareMs).push_back(bareMs);
       }

@@ -2,8 +2,7 @@
 // with a list of the same rows.
 #include "resize_timing_win32.h"
 
-#include <commctrl.h>
-
+#include "bare_list_window_win32.h"
 #include "dispatch_pending_win32.h"
 #include "paired_timing_win32.h"
 #include "watched_process_win32.h"
@@ -12,87 +11,12 @@ namespace parvane::bench {
 
 namespace {
 
-constexpr wchar_t kBareClass[] = L"ParvaneBenchBareResizable";
-
-// The bare list's margins in its window's client area, as the timed list has them.
-struct Margins {
-  int left, top, right, bottom;
-};
-Margins g_margins{};
-
-LRESULT CALLBACK BareProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == LVN_GETDISPINFOW) {
-    static wchar_t cell[] = L"12345";
-    auto& request = *reinterpret_cast<NMLVDISPINFOW*>(lParam);
-    if (request.item.mask & LVIF_TEXT) request.item.pszText = cell;
-    return 0;
-  }
-  if (message == WM_SIZE) {
-    if (const HWND list = GetWindow(window, GW_CHILD)) {
-      const int width = LOWORD(lParam);
-      const int height = HIWORD(lParam);
-      SetWindowPos(list, nullptr, g_margins.left, g_margins.top, width - g_margins.left - g_margins.right,
-                   height - g_margins.top - g_margins.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-bool RegisterBareClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = BareProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kBareClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  return registered;
-}
-
-RECT PlaceInParent(HWND control) {
-  RECT place{};
-  GetWindowRect(control, &place);
-  MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
-  return place;
-}
-
-// The bare window in window's style, place and size, its list where list
-// is with list's columns and rows; hidden. nullptr when it cannot be made.
+// The bare window in window's style, place and size, its list like list; hidden.
 HWND MakeBareWindow(HWND window, HWND list) {
-  if (!RegisterBareClass()) return nullptr;
-  RECT outer{}, client{};
+  RECT outer{};
   GetWindowRect(window, &outer);
-  GetClientRect(window, &client);
-  const RECT place = PlaceInParent(list);
-  g_margins = {place.left, place.top, client.right - place.right, client.bottom - place.bottom};
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE) & ~WS_VISIBLE);
-  const HWND bare = CreateWindowExW(0, kBareClass, L"", style, outer.left, outer.top, outer.right - outer.left,
-                                    outer.bottom - outer.top, GetWindow(window, GW_OWNER), nullptr,
-                                    GetModuleHandleW(nullptr), nullptr);
-  if (!bare) return nullptr;
-  const HWND bareList =
-      CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA, place.left,
-                      place.top, place.right - place.left, place.bottom - place.top, bare, nullptr,
-                      GetModuleHandleW(nullptr), nullptr);
-  if (!bareList) {
-    DestroyWindow(bare);
-    return nullptr;
-  }
-  const int columns = Header_GetItemCount(ListView_GetHeader(list));
-  for (int column = 0; column < columns; ++column) {
-    wchar_t title[] = L"title";
-    LVCOLUMNW item{};
-    item.mask = LVCF_WIDTH | LVCF_TEXT;
-    item.cx = ListView_GetColumnWidth(list, column);
-    item.pszText = title;
-    SendMessageW(bareList, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&item));
-  }
-  ListView_SetItemCountEx(bareList, ListView_GetItemCount(list), LVSICF_NOSCROLL);
-  return bare;
+  return MakeBareListWindow(GetWindow(window, GW_OWNER), static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                            outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, list);
 }
 
 // Resizes window to the client size and waits for every paint it asks;

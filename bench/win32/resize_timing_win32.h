@@ -2,12 +2,11 @@
 // Resizing a window through a row of client sizes as a drag of its border
 // does (WM_ENTERSIZEMOVE, the sizes, WM_EXITSIZEMOVE), each size timed from
 // the resize until the window and every window in it are painted, and the
-// drag's end likewise; beside a bare resizable window of the same style and
-// place whose only part is a list of the same place, columns and rows (an
-// owner-data list with a fixed text in every cell, kept at the same margins
-// on each resize): what the platform alone takes. Only one of the two shows
-// at a time, so neither covers the other; the two take turns to go first,
-// round by round.
+// drag's end likewise; beside a bare window of the same style, place and
+// size whose only part is a list like the window's, kept at the same
+// margins on each resize (bare_list_window_win32.h): what the platform
+// alone takes. Only one of the two shows at a time, so neither covers the
+// other; the two take turns to go first, round by round.
 
 #include <windows.h>
 

@@ -17,6 +17,7 @@
 #include "history/prize_overview_window_win32.h"
 #include "history/prize_window_layout.h"
 #include "list/menu_definition.h"
+#include "native/pixel_rect_print.h"
 #include "prize_windows_fixture.h"
 
 namespace parvane::testing_app {
