@@ -7,8 +7,10 @@
 // and the paint after it; opening the overview until it is painted (for the
 // first time, and again after a close), beside a bare window of its size
 // with an owner-data list of the same rows made, shown and painted the same
-// way (what the platform alone takes); and the memory the courses take for
-// the run's points. Printed as a table of its own.
+// way (what the platform alone takes); resizing the overview through ten
+// sizes in a row after the last query, each size until painted, beside a
+// bare resizable window with a list of the same rows; and the memory the
+// courses take for the run's points. Printed as a table of its own.
 #include "benches_win32.h"
 
 #include <windows.h>
@@ -18,19 +20,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/main_window_win32.h"
+#include "bare_list_window_win32.h"
 #include "dispatch_pending_win32.h"
 #include "history/prize_courses.h"
 #include "history/prize_overview.h"
 #include "history/prize_history_windows_win32.h"
 #include "history/prize_overview_window_win32.h"
+#include "history/prize_window_layout.h"
 #include "list/prize_list_win32.h"
 #include "paired_timing_win32.h"
 #include "query/report_lines.h"
+#include "resize_timing_win32.h"
 #include "system/local_clock_win32.h"
 #include "watched_process_win32.h"
 
@@ -48,6 +54,12 @@ constexpr int kEdge = 10;       // queries in each median: 6 to 15, and 991 to 1
 constexpr int kFirstTimed = 6;  // (1-based)
 constexpr int kOpenRounds = 5;  // openings after the 10th and after the last query
 constexpr int kEarlyOpenAfter = 10;
+// Ten client sizes in a row after the last query, as a drag of the border
+// gives them: up from the default size and part of the way back, so that
+// the drag ends at another width than it began.
+constexpr PixelSize kResizeSizes[] = {{700, 440},  {760, 480}, {820, 520}, {880, 560}, {940, 600},
+                                      {1000, 640}, {940, 600}, {880, 560}, {820, 520}, {760, 480}};
+constexpr int kResizeRounds = 5;
 
 // The bench's clock: each query ends kQueryGapMs after the one before.
 int64_t benchNowMs = 0;
@@ -92,65 +104,22 @@ void AppendQuery(Text& log, int query) {
   }
 }
 
-// The baseline of an opening: a bare window of the overview's size with an
-// owner-data report list of the same place, columns and rows, each cell a
-// fixed text, made, shown and painted the same way; no custom draw.
-constexpr wchar_t kBareListClass[] = L"ParvaneBenchBareList";
-
-LRESULT CALLBACK BareListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == LVN_GETDISPINFOW) {
-    static wchar_t cell[] = L"12345";
-    auto& request = *reinterpret_cast<NMLVDISPINFOW*>(lParam);
-    if (request.item.mask & LVIF_TEXT) request.item.pszText = cell;
-    return 0;
-  }
-  return DefWindowProcW(window, message, wParam, lParam);
-}
-
-// The milliseconds from creating the bare window until it is painted; it is
-// destroyed again. A negative figure when it could not be made.
-double TimeBareListWindow(HWND owner, HWND overviewList, int rows) {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = BareListProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512) /* IDC_ARROW */);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kBareListClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  if (!registered) return -1;
-  RECT outer{0, 0, PrizeOverviewWindow::kClientWidth, PrizeOverviewWindow::kClientHeight};
-  constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-  RECT place{};
-  GetWindowRect(overviewList, &place);
-  MapWindowPoints(nullptr, GetParent(overviewList), reinterpret_cast<POINT*>(&place), 2);
-  const int columns = Header_GetItemCount(ListView_GetHeader(overviewList));
-
+// The baseline of an opening: a bare window of the overview's size and
+// frame with a list like the overview's (bare_list_window_win32.h), made,
+// shown and painted the same way. The milliseconds until it is painted; it
+// is destroyed again. A negative figure when it could not be made.
+double TimeBareListWindow(HWND owner, HWND overviewList) {
+  RECT outer{0, 0, kOverviewLayout.client.width, kOverviewLayout.client.height};
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(GetParent(overviewList), GWL_STYLE));
+  AdjustWindowRectEx(&outer, style, FALSE, 0);
   const Stopwatch watch;
-  const HWND window =
-      CreateWindowExW(0, kBareListClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                      outer.bottom - outer.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  const HWND window = MakeBareListWindow(owner, style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
+                                         outer.bottom - outer.top, overviewList);
   if (!window) return -1;
-  const HWND list =
-      CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | WS_VISIBLE | WS_BORDER | LVS_REPORT | LVS_OWNERDATA, place.left,
-                      place.top, place.right - place.left, place.bottom - place.top, window, nullptr,
-                      GetModuleHandleW(nullptr), nullptr);
-  for (int column = 0; list && column < columns; ++column) {
-    wchar_t title[] = L"title";
-    LVCOLUMNW item{};
-    item.mask = LVCF_WIDTH | LVCF_TEXT;
-    item.cx = ListView_GetColumnWidth(overviewList, column);
-    item.pszText = title;
-    SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&item));
-  }
-  if (list) ListView_SetItemCountEx(list, rows, LVSICF_NOSCROLL);
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
   DispatchPending();
-  const double ms = list && !PaintPending(window) ? watch.ElapsedMs() : -1;
+  const double ms = !PaintPending(window) ? watch.ElapsedMs() : -1;
   DestroyWindow(window);
   DispatchPending();
   return ms;
@@ -221,7 +190,7 @@ class Run {
   void AddQuery(int query) {
     AppendQuery(log_, query);
     benchNowMs += kQueryGapMs;
-    list_.Refresh(log_);
+    list_.Refresh(log_, benchNowMs);
     DispatchPending();
   }
 
@@ -268,6 +237,7 @@ struct Figures {
   std::vector<double> earlyOpenMs, lateOpenMs;      // the first opening (the window made)
   std::vector<double> earlyAgainMs, lateAgainMs;    // opening again after a close
   std::vector<double> earlyBareMs, lateBareMs;      // the bare list window, beside each round
+  ResizeFigures resize;                             // after the last query
   int earlyItems = 0, lateItems = 0;
   size_t points = 0;
   long long heapBytes = 0;
@@ -282,7 +252,7 @@ std::string Measure(Run& run, Figures& figures) {
     const bool early = query >= kFirstTimed && query < kFirstTimed + kEdge;
     const bool late = query > kQueries - kEdge;
     const Stopwatch update;
-    run.histories().OnQueryFinished(run.list());
+    run.histories().OnQueryFinished(run.list(), {benchNowMs, {QueryOutcomeKind::kPrizes, kPrizesPerQuery, ""}});
     const double updateMs = update.ElapsedMs();
     const HWND overview = OverviewOf(run.owner());
     const Stopwatch paint;
@@ -313,13 +283,18 @@ std::string Measure(Run& run, Figures& figures) {
         if (!failure.empty()) return failure + " (again) after query " + std::to_string(query);
         agains.push_back(ms);
         const HWND overview = OverviewOf(run.owner());
-        const double bareMs =
-            TimeBareListWindow(run.owner(), GetDlgItem(overview, kOverviewListId), OverviewItems(overview));
+        const double bareMs = TimeBareListWindow(run.owner(), GetDlgItem(overview, kOverviewListId));
         if (bareMs < 0) return "the bare list window could not be made";
         (query == kQueries ? figures.lateBareMs : figures.earlyBareMs).push_back(bareMs);
       }
       if (query == kEarlyOpenAfter) figures.earlyItems = OverviewItems(OverviewOf(run.owner()));
-      if (query == kQueries) figures.lateItems = OverviewItems(OverviewOf(run.owner()));
+      if (query == kQueries) {
+        const HWND overview = OverviewOf(run.owner());
+        figures.lateItems = OverviewItems(overview);
+        const std::string failure =
+            TimeResizes(overview, GetDlgItem(overview, kOverviewListId), kResizeSizes, kResizeRounds, figures.resize);
+        if (!failure.empty()) return failure + " resizing the overview";
+      }
     }
   }
 
@@ -376,6 +351,16 @@ void Print(const Figures& figures) {
               Median(figures.earlyOpenMs) / Median(figures.earlyBareMs),
               Median(figures.lateOpenMs) / Median(figures.lateBareMs));
   std::printf("%-52s %11d %11d\n", "overview rows (after query 10 / 1000)", figures.earlyItems, figures.lateItems);
+  const ResizeFigures& resize = figures.resize;
+  std::printf(
+      "resizing the overview after query %d, a drag through %zu sizes, %d rounds; median ms, against a bare resizable "
+      "window with a list of the same rows:\n",
+      kQueries, std::size(kResizeSizes), kResizeRounds);
+  std::printf("%-52s %11.3f %11.3f %7.2f\n", "  a size, laid out and painted / bare (size by size)",
+              Median(resize.windowMs), Median(resize.bareMs), Median(resize.ratios));
+  std::printf("%-52s %11.3f %11.3f\n", "  the drag's end (columns fitted, painted) / bare", Median(resize.windowEndMs),
+              Median(resize.bareEndMs));
+  std::printf("%-52s %11.2f\n", "  the whole drag against the bare's (round by round)", Median(resize.dragRatios));
   std::printf(
       "courses of %zu points, caught up query by query again in %.0f ms: heap +%lld bytes (%.1f a point), "
       "private bytes +%lld (%.1f a point)\n",

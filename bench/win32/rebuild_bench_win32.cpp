@@ -11,6 +11,7 @@
 #include "dispatch_pending_win32.h"
 #include "list/prize_rows.h"
 #include "paired_timing_win32.h"
+#include "system/local_clock_win32.h"
 #include "text/platform_text_win32.h"
 
 namespace parvane::bench {
@@ -94,7 +95,7 @@ PairedResult MeasureRows(const TextArray& reportLines, int rowCount, int rounds)
     ShowWindow(plain, SW_HIDE);
     DispatchPending();
     const Stopwatch watch;
-    window->RebuildPrizeList();
+    window->RebuildPrizeList({LocalClockMs(), {QueryOutcomeKind::kPrizes, static_cast<size_t>(rowCount), ""}});
     UpdateWindow(list);
     ms = watch.ElapsedMs();
     return CountCheck(list, rowCount);

@@ -308,9 +308,9 @@ void MainWindow::AppendToReportLog(const Text& text) { reportLog_.Append(text); 
 
 Text MainWindow::ReportLogText() const { return reportLog_.WholeText(); }
 
-std::optional<PrizeChanges> MainWindow::RebuildPrizeList() {
-  std::optional<PrizeChanges> changes = prizeList_.Refresh(ReportLogText());
-  histories_.OnQueryFinished(prizeList_);
+std::optional<PrizeChanges> MainWindow::RebuildPrizeList(const QueryEnd& end) {
+  std::optional<PrizeChanges> changes = prizeList_.Refresh(ReportLogText(), end.endedAtMs);
+  histories_.OnQueryFinished(prizeList_, end);
   return changes;
 }
 
@@ -321,9 +321,9 @@ void AppendToReportLog(const Text& text) {
   if (MainWindow* window = MainWindow::Current()) window->AppendToReportLog(text);
 }
 
-std::optional<PrizeChanges> RebuildPrizeList() {
+std::optional<PrizeChanges> RebuildPrizeList(const QueryEnd& end) {
   MainWindow* window = MainWindow::Current();
-  return window ? window->RebuildPrizeList() : std::nullopt;
+  return window ? window->RebuildPrizeList(end) : std::nullopt;
 }
 
 void ShowQueryStatus(const Text& text) {

@@ -15,6 +15,7 @@
 #include "history/prize_history_windows_win32.h"
 #include "holders/gdi_handles_win32.h"
 #include "list/prize_list_win32.h"
+#include "query/query_outcome.h"
 #include "system/accessibility_win32.h"
 #include "system/window_base_win32.h"
 #include "text/values.h"
@@ -65,9 +66,10 @@ class MainWindow final : public WindowBase {
   void AppendToReportLog(const Text& text);
   // The whole text of the report log.
   Text ReportLogText() const;
-  // Brings the prize list up to the whole report log, one row per line, and
-  // tells what the newest query changed (list/prize_list_refresh_win32.h).
-  std::optional<PrizeChanges> RebuildPrizeList();
+  // Brings the prize list up to the whole report log, one row per line, for
+  // the query that ended as end tells, then its prize windows; tells what
+  // that query changed (list/prize_list_refresh_win32.h).
+  std::optional<PrizeChanges> RebuildPrizeList(const QueryEnd& end);
   // Puts the text into the query status over the banner.
   void ShowQueryStatus(const Text& text);
 
@@ -116,7 +118,7 @@ class MainWindow final : public WindowBase {
 // The report log and the prize list for the prize query: they act on the
 // current main window and do nothing once it has been destroyed.
 void AppendToReportLog(const Text& text);
-std::optional<PrizeChanges> RebuildPrizeList();
+std::optional<PrizeChanges> RebuildPrizeList(const QueryEnd& end);
 void ShowQueryStatus(const Text& text);
 // The prize query shown in the current main window.
 void QueryIntoMainWindow();

@@ -44,6 +44,8 @@ void SetUpHistoryList(HWND list) { SetUpFilledReportList(list, kHistoryColumns);
 
 void ScaleHistoryColumns(HWND list, int dpi) { ScaleFilledReportColumns(list, kHistoryColumns, dpi); }
 
+void FitHistoryColumns(HWND list, int dpi) { FillLastReportColumn(list, kHistoryColumns, dpi); }
+
 void ShowHistoryRows(HWND list, const std::vector<TextArray>& before, const std::vector<TextArray>& rows) {
   int shown = ListView_GetItemCount(list);
   const bool added = before.size() <= rows.size() && std::equal(before.begin(), before.end(), rows.begin());

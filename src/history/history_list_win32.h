@@ -24,6 +24,8 @@ void SetUpHistoryList(HWND list);
 // The columns at their widths for dpi, the last one reaching the list's
 // right edge.
 void ScaleHistoryColumns(HWND list, int dpi);
+// The last column reaching the right edge again, after the list's width changed.
+void FitHistoryColumns(HWND list, int dpi);
 
 // Brings the list from the rows it shows (before) to rows: where rows only
 // added some at the end, those go in (selection and focus stay), else it is

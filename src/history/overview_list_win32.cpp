@@ -27,7 +27,13 @@ void SetUpOverviewList(HWND list) { SetUpFilledReportList(list, kOverviewColumns
 
 void ScaleOverviewColumns(HWND list, int dpi) { ScaleFilledReportColumns(list, kOverviewColumns, dpi); }
 
-void FitOverviewColumns(HWND list, int dpi) { FillLastReportColumn(list, kOverviewColumns, dpi); }
+void FitOverviewColumns(HWND list, int dpi) {
+  const int before = ListView_GetColumnWidth(list, kTrendColumn);
+  FillLastReportColumn(list, kOverviewColumns, dpi);
+  // The list draws again only the part of a widened column where a text may
+  // have been cut off; a trend fills its whole cell at any width.
+  if (ListView_GetColumnWidth(list, kTrendColumn) != before) InvalidateRect(list, nullptr, FALSE);
+}
 
 std::vector<TextArray> OverviewTexts(std::span<const OverviewRow> rows) {
   std::vector<TextArray> texts;

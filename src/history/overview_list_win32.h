@@ -26,7 +26,7 @@ void SetUpOverviewList(HWND list);
 // The columns at their widths for dpi, the last one reaching the right edge.
 void ScaleOverviewColumns(HWND list, int dpi);
 // The last column reaching the right edge again, after rows came or went
-// (a scroll bar may have come or gone).
+// (a scroll bar may have come or gone) or the list's width changed.
 void FitOverviewColumns(HWND list, int dpi);
 
 // The columns with texts: all but the trend.

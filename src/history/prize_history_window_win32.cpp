@@ -12,46 +12,50 @@
 #include "history/prize_pace.h"
 #include "history/summary_text.h"
 #include "list/selected_rows_copy_win32.h"
-#include "system/window_placement_win32.h"
 
 namespace parvane {
 
 namespace {
 
-// Places in the client area at 96 DPI: the summary, the chart below it and
-// the list at the bottom.
-constexpr RECT kChartPlace = {8, 56, 432, 226};
-
 constexpr PrizeWindowShape kShape = {
     .windowClass = L"ParvanePrizeHistory",
-    .client = {PrizeHistoryWindow::kClientWidth, PrizeHistoryWindow::kClientHeight},
-    .summaryPlace = {8, 8, 432, 48},
-    .listPlace = {8, 234, 432, 412},
+    // The summary, the chart below it and the list at the bottom.
+    .layout = kHistoryLayout,
     .summaryId = kHistorySummaryId,
     .listId = kHistoryListId,
     .listStyle = kHistoryListStyle,
     .setUpList = SetUpHistoryList,
     .scaleColumns = ScaleHistoryColumns,
+    .fitColumns = FitHistoryColumns,
 };
 
 }  // namespace
 
-PrizeHistoryWindow::PrizeHistoryWindow(const PrizeList& source, const PrizeCourses& courses, PrizeKey key,
-                                       std::function<void(PrizeWindowFrame*)> onGone)
-    : PrizeWindowFrame(kShape, std::move(onGone)), source_(source), courses_(courses), key_(std::move(key)) {}
+PrizeHistoryWindow::PrizeHistoryWindow(const PrizeList& source, const PrizeCourses& courses, const SummaryTime& time,
+                                       PrizeKey key, std::function<void(PrizeWindowFrame*)> onGone)
+    : PrizeWindowFrame(kShape, std::move(onGone)),
+      source_(source),
+      courses_(courses),
+      time_(time),
+      key_(std::move(key)) {}
 
 PrizeHistoryWindow* PrizeHistoryWindow::Open(HWND owner, const PrizeList& source, const PrizeCourses& courses,
-                                             PrizeKey key, std::function<void(PrizeWindowFrame*)> onGone) {
+                                             const SummaryTime& time, PrizeKey key,
+                                             const std::optional<PrizeWindowPlace>& place,
+                                             std::function<void(PrizeWindowFrame*)> onGone) {
   Text caption = JoinTexts(texts::kHistoryCaption, key.name);
-  auto* window = new PrizeHistoryWindow(source, courses, std::move(key), std::move(onGone));
-  return PrizeWindowFrame::Open(window, owner, std::move(caption)) ? window : nullptr;
+  auto* window = new PrizeHistoryWindow(source, courses, time, std::move(key), std::move(onGone));
+  return PrizeWindowFrame::Open(window, owner, std::move(caption), place) ? window : nullptr;
 }
 
 bool PrizeHistoryWindow::CreateParts() { return chart_.Create(hwnd(), kHistoryChartId); }
 
-void PrizeHistoryWindow::LayOutParts(HFONT font) {
-  PlaceScaled(chart_.hwnd(), kChartPlace, dpi());
-  chart_.Show(chartData_, font, dpi());
+void PrizeHistoryWindow::LayOutParts(HFONT font) { chart_.Show(chartData_, font, dpi()); }
+
+void PrizeHistoryWindow::PlaceParts(const PrizeWindowLayout& layout) {
+  // The chart draws itself anew at every size (its class redraws on a resize).
+  SetWindowPos(chart_.hwnd(), nullptr, layout.chart.left, layout.chart.top, layout.chart.width(), layout.chart.height(),
+               SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void PrizeHistoryWindow::Update() {
@@ -69,6 +73,7 @@ void PrizeHistoryWindow::Update() {
   chartData_ = ChartDataOf(history);
   chart_.Show(chartData_, guiFont(), dpi());
   Text summary = SummaryText(course ? SummarizeCourse(*course, rows, marks) : SummarizePrize(history));
+  time_.AppendTo(summary, marks);
   // The chart is named by what it shows.
   if (ShowSummary(summary)) annotations().SetName(chart_.hwnd(), summary);
 }

@@ -2,8 +2,9 @@
 // PrizeHistoryWindow: the history of one prize over the run's queries, in a
 // prize window (history/prize_window_frame_win32.h): a summary line, a chart
 // of the remaining quantity and a list of the queries. It follows every
-// query that ends while it is open (Update); Ctrl+C copies the selected
-// rows of its list.
+// query that ends while it is open (Update), its summary line ended by the
+// time of the newest query that listed prizes and a later query's failure;
+// Ctrl+C copies the selected rows of its list.
 
 #include <windows.h>
 
@@ -13,6 +14,7 @@
 #include "history/history_chart_win32.h"
 #include "history/prize_courses.h"
 #include "history/prize_window_frame_win32.h"
+#include "history/summary_time.h"
 #include "list/prize_list_win32.h"
 #include "text/values.h"
 
@@ -27,15 +29,13 @@ enum PrizeHistoryControl : int {
 
 class PrizeHistoryWindow final : public PrizeWindowFrame {
  public:
-  // At 96 DPI.
-  static constexpr int kClientWidth = 440;
-  static constexpr int kClientHeight = 420;
-
   // Opens the history of the prize of `source` given by key, read from its
-  // course in courses (kept up to date with source by the caller), shown
-  // beside owner and fully on its screen; onGone runs when the window is
-  // destroyed. nullptr when the window cannot be made.
-  static PrizeHistoryWindow* Open(HWND owner, const PrizeList& source, const PrizeCourses& courses, PrizeKey key,
+  // course in courses (kept up to date with source by the caller), its
+  // summary line ended by time, shown at place (where the user left this
+  // prize's history before) or beside owner, fully on a screen; onGone runs
+  // when the window is destroyed. nullptr when the window cannot be made.
+  static PrizeHistoryWindow* Open(HWND owner, const PrizeList& source, const PrizeCourses& courses,
+                                  const SummaryTime& time, PrizeKey key, const std::optional<PrizeWindowPlace>& place,
                                   std::function<void(PrizeWindowFrame*)> onGone);
 
   const PrizeKey& key() const { return key_; }
@@ -43,17 +43,19 @@ class PrizeHistoryWindow final : public PrizeWindowFrame {
   void Update() override;
 
  private:
-  PrizeHistoryWindow(const PrizeList& source, const PrizeCourses& courses, PrizeKey key,
+  PrizeHistoryWindow(const PrizeList& source, const PrizeCourses& courses, const SummaryTime& time, PrizeKey key,
                      std::function<void(PrizeWindowFrame*)> onGone);
   ~PrizeHistoryWindow() override = default;
 
   bool CreateParts() override;
   void LayOutParts(HFONT font) override;
+  void PlaceParts(const PrizeWindowLayout& layout) override;
   LRESULT OnListNotify(NMHDR& header) override;
   void OnListKey(WORD key) override;
 
   const PrizeList& source_;
   const PrizeCourses& courses_;
+  const SummaryTime& time_;
   PrizeKey key_;
   HistoryChart chart_;
   std::vector<TextArray> rows_;  // what the list shows

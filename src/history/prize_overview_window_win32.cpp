@@ -18,15 +18,14 @@ namespace {
 
 constexpr PrizeWindowShape kShape = {
     .windowClass = L"ParvanePrizeOverview",
-    .client = {PrizeOverviewWindow::kClientWidth, PrizeOverviewWindow::kClientHeight},
     // The summary line, the list below it.
-    .summaryPlace = {8, 8, 632, 40},
-    .listPlace = {8, 48, 632, 392},
+    .layout = kOverviewLayout,
     .summaryId = kOverviewSummaryId,
     .listId = kOverviewListId,
     .listStyle = kOverviewListStyle,
     .setUpList = SetUpOverviewList,
     .scaleColumns = ScaleOverviewColumns,
+    .fitColumns = FitOverviewColumns,
     // Making the window and its list takes a good part of an opening
     // (about 13 ms of 50 under Wine): a closed overview is kept for the
     // next one.
@@ -35,27 +34,32 @@ constexpr PrizeWindowShape kShape = {
 
 }  // namespace
 
-PrizeOverviewWindow::PrizeOverviewWindow(const PrizeList& source, const PrizeCourses& courses,
+PrizeOverviewWindow::PrizeOverviewWindow(const PrizeList& source, const PrizeCourses& courses, const SummaryTime& time,
                                          std::function<void(const PrizeKey&)> openHistory,
                                          std::function<void(PrizeWindowFrame*)> onGone)
     : PrizeWindowFrame(kShape, std::move(onGone)),
       source_(source),
       courses_(courses),
+      time_(time),
       openHistory_(std::move(openHistory)) {}
 
 PrizeOverviewWindow* PrizeOverviewWindow::Open(HWND owner, const PrizeList& source, const PrizeCourses& courses,
+                                               const SummaryTime& time, const std::optional<PrizeWindowPlace>& place,
                                                std::function<void(const PrizeKey&)> openHistory,
                                                std::function<void(PrizeWindowFrame*)> onGone) {
-  auto* window = new PrizeOverviewWindow(source, courses, std::move(openHistory), std::move(onGone));
-  return PrizeWindowFrame::Open(window, owner, texts::kOverviewCaption) ? window : nullptr;
+  auto* window = new PrizeOverviewWindow(source, courses, time, std::move(openHistory), std::move(onGone));
+  return PrizeWindowFrame::Open(window, owner, texts::kOverviewCaption, place) ? window : nullptr;
 }
 
 void PrizeOverviewWindow::Update() {
   // In the default order already; a chosen sort reorders them.
-  std::vector<OverviewRow> rows = OverviewRows(courses_, source_.rows().rows(), source_.marks().marks());
+  const auto marks = source_.marks().marks();
+  std::vector<OverviewRow> rows = OverviewRows(courses_, source_.rows().rows(), marks);
   if (sort_) SortOverview(rows, sort_);
   Show(std::move(rows));
-  ShowSummary(OverviewSummaryText(rows_, source_.marks().marks().size()));
+  Text summary = OverviewSummaryText(rows_, marks.size());
+  time_.AppendTo(summary, marks);
+  ShowSummary(std::move(summary));
 }
 
 void PrizeOverviewWindow::Show(std::vector<OverviewRow> rows) {

@@ -3,7 +3,9 @@
 // window (history/prize_window_frame_win32.h): a summary line above a list
 // with one row per prize, in the default order or sorted by a header's
 // column. It follows every query that ends while it is open (Update),
-// keeping the chosen sort and the selection and focus on the same prizes.
+// keeping the chosen sort and the selection and focus on the same prizes;
+// its summary line ends with the time of the newest query its rows come
+// from, and with a later query's failure.
 // Double-click or Enter on a row opens that prize's history; Ctrl+C copies
 // the selected rows. Closing it hides it, kept for the next opening.
 
@@ -16,6 +18,7 @@
 #include "history/prize_courses.h"
 #include "history/prize_overview.h"
 #include "history/prize_window_frame_win32.h"
+#include "history/summary_time.h"
 #include "list/prize_list_win32.h"
 #include "text/values.h"
 
@@ -29,15 +32,13 @@ enum PrizeOverviewControl : int {
 
 class PrizeOverviewWindow final : public PrizeWindowFrame {
  public:
-  // At 96 DPI.
-  static constexpr int kClientWidth = 640;
-  static constexpr int kClientHeight = 400;
-
   // Opens the overview of the prizes in courses (kept up to date with
-  // source by the caller) beside owner and fully on its screen. openHistory
-  // opens a prize's history; onGone runs when the window is destroyed.
-  // nullptr when the window cannot be made.
+  // source by the caller), its summary line ended by time, at place (where
+  // the user left the overview before) or beside owner, fully on a screen.
+  // openHistory opens a prize's history; onGone runs when the window is
+  // destroyed. nullptr when the window cannot be made.
   static PrizeOverviewWindow* Open(HWND owner, const PrizeList& source, const PrizeCourses& courses,
+                                   const SummaryTime& time, const std::optional<PrizeWindowPlace>& place,
                                    std::function<void(const PrizeKey&)> openHistory,
                                    std::function<void(PrizeWindowFrame*)> onGone);
 
@@ -45,7 +46,7 @@ class PrizeOverviewWindow final : public PrizeWindowFrame {
   void Update() override;
 
  private:
-  PrizeOverviewWindow(const PrizeList& source, const PrizeCourses& courses,
+  PrizeOverviewWindow(const PrizeList& source, const PrizeCourses& courses, const SummaryTime& time,
                       std::function<void(const PrizeKey&)> openHistory, std::function<void(PrizeWindowFrame*)> onGone);
   ~PrizeOverviewWindow() override = default;
 
@@ -59,6 +60,7 @@ class PrizeOverviewWindow final : public PrizeWindowFrame {
 
   const PrizeList& source_;
   const PrizeCourses& courses_;
+  const SummaryTime& time_;
   std::function<void(const PrizeKey&)> openHistory_;
   std::vector<OverviewRow> rows_;  // what the list shows, in its order
   std::vector<TextArray> texts_;   // their cells' texts

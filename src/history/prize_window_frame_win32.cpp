@@ -15,15 +15,29 @@ namespace parvane {
 
 namespace {
 
-constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;  // fixed frame, as the main window's
+// A sizing border and a maximise box; no minimise box, as an owned window
+// goes with its owner. The controls are drawn over no background of the
+// window's, so a resize does not flicker.
+constexpr DWORD kWindowStyle =
+    WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 // The gap between the main window and a prize window, at 96 DPI.
 constexpr int kGap = 8;
 
-// The outer size of a window whose client area is the 96-DPI size at dpi.
-SIZE OuterSize(SIZE client, int dpi) {
-  RECT outer{0, 0, ScaledPixels(client.cx, dpi), ScaledPixels(client.cy, dpi)};
+// The outer size of a window whose client area is client.
+PixelSize OuterSize(PixelSize client) {
+  RECT outer{0, 0, client.width, client.height};
   AdjustWindowRectEx(&outer, kWindowStyle, FALSE, 0);
   return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Moves and sizes control to place; true where its size changed.
+bool MoveControl(HWND control, const PixelRect& place) {
+  RECT before{};
+  GetClientRect(control, &before);
+  SetWindowPos(control, nullptr, place.left, place.top, place.width(), place.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT after{};
+  GetClientRect(control, &after);
+  return after.right != before.right || after.bottom != before.bottom;
 }
 
 }  // namespace
@@ -31,30 +45,54 @@ SIZE OuterSize(SIZE client, int dpi) {
 PrizeWindowFrame::PrizeWindowFrame(const PrizeWindowShape& shape, std::function<void(PrizeWindowFrame*)> onGone)
     : shape_(shape), onGone_(std::move(onGone)) {}
 
-bool PrizeWindowFrame::Open(PrizeWindowFrame* window, HWND owner, Text caption) {
+bool PrizeWindowFrame::Open(PrizeWindowFrame* window, HWND owner, Text caption,
+                            const std::optional<PrizeWindowPlace>& place) {
   window->caption_ = std::move(caption);
-  const SIZE size = OuterSize(window->shape_.client, WindowDpi(owner));
   const WindowClass windowClass{window->shape_.windowClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)};
-  const WindowCreation creation{.caption = WideText(window->caption_),
-                                .style = kWindowStyle,
-                                .width = size.cx,
-                                .height = size.cy,
-                                .parent = owner};
+  WindowCreation creation{.caption = WideText(window->caption_), .style = kWindowStyle, .parent = owner};
+  if (place) {
+    const PixelRect kept = KeptOnNearestWorkArea(place->normal);
+    creation.left = kept.left;
+    creation.top = kept.top;
+    creation.width = kept.width();
+    creation.height = kept.height();
+  } else {
+    const PixelSize size = OuterSize(DefaultClientSize(window->shape_.layout, WindowDpi(owner)));
+    creation.width = size.width;
+    creation.height = size.height;
+  }
   if (!CreateOwnedByWindow(window, windowClass, creation)) return false;
-  window->ShowBeside(owner);
+  window->placedByUser_ = place.has_value();
+  window->ShowPlaced(owner, place && place->maximised);
   return true;
 }
 
 bool PrizeWindowFrame::Reopen(HWND owner) {
   if (!shape_.keptWhenClosed || WindowDpi(owner) != dpi_) return false;
   Update();
-  ShowBeside(owner);
+  ShowPlaced(owner, false);
   return true;
 }
 
-void PrizeWindowFrame::ShowBeside(HWND owner) {
-  PlaceBesideOwner(hwnd_, owner, ScaledPixels(kGap, dpi_));
-  ShowWindow(hwnd_, SW_SHOW);
+std::optional<PrizeWindowPlace> PrizeWindowFrame::userPlace() const {
+  if (!placedByUser_) return std::nullopt;
+  return place_;
+}
+
+void PrizeWindowFrame::ShowPlaced(HWND owner, bool maximise) {
+  placing_ = true;
+  if (!placedByUser_) {
+    PlaceBesideOwner(hwnd_, owner, Scaled(kGap));
+  } else if (!IsZoomed(hwnd_)) {
+    // The screens may have changed since.
+    const PixelRect place = WindowPlaceOf(hwnd_);
+    const PixelRect kept = KeptOnNearestWorkArea(place);
+    if (kept != place) {
+      SetWindowPos(hwnd_, nullptr, kept.left, kept.top, kept.width(), kept.height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  }
+  ShowWindow(hwnd_, maximise ? SW_SHOWMAXIMIZED : SW_SHOW);
+  placing_ = false;
   // What a screen reader says first: the summary, once the window is shown.
   RaiseLiveRegionChanged(summary_);
 }
@@ -72,12 +110,29 @@ LRESULT PrizeWindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_NOTIFY:
       return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_SIZE:
+      if (wParam != SIZE_MINIMIZED) PlaceControls();
+      return 0;
+    case WM_GETMINMAXINFO:
+      OnMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+      return 0;
+    case WM_WINDOWPOSCHANGED:
+      OnPlaceChanged();
+      return DefaultProcedure(message, wParam, lParam);  // which sends WM_SIZE and WM_MOVE
+    case WM_ENTERSIZEMOVE:
+      dragging_ = true;
+      return 0;
+    case WM_EXITSIZEMOVE:
+      dragging_ = false;
+      if (columnsToFit_) FitColumns();
+      return 0;
     default:
       return WindowBase::HandleMessage(message, wParam, lParam);
   }
 }
 
 bool PrizeWindowFrame::OnCreate() {
+  place_.normal = WindowPlaceOf(hwnd_);
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   // The list first: it is the first tab stop, and has the focus when the
   // window shows.
@@ -100,12 +155,57 @@ void PrizeWindowFrame::OnDestroy() {
   if (onGone_) onGone_(this);
 }
 
+void PrizeWindowFrame::OnMinMaxInfo(MINMAXINFO& info) const {
+  if (IsIconic(hwnd_)) return;
+  // What the frame adds around the client area, as the window has it now.
+  RECT window{}, client{};
+  GetWindowRect(hwnd_, &window);
+  GetClientRect(hwnd_, &client);
+  const PixelSize frame{(window.right - window.left) - client.right, (window.bottom - window.top) - client.bottom};
+  const PixelSize least = MinimumWindowSize(shape_.layout, dpi_, frame);
+  info.ptMinTrackSize = {least.width, least.height};
+}
+
+void PrizeWindowFrame::OnPlaceChanged() {
+  if (IsIconic(hwnd_)) return;
+  PrizeWindowPlace now{place_.normal, IsZoomed(hwnd_) != FALSE};
+  if (!now.maximised) now.normal = WindowPlaceOf(hwnd_);
+  if (now == place_) return;
+  place_ = now;
+  if (!placing_) placedByUser_ = true;
+}
+
 void PrizeWindowFrame::LayOut() {
+  // The fonts first: a list control lays its header out again when it is resized.
   SetGuiFont({summary_, list_});
-  PlaceScaled(summary_, shape_.summaryPlace, dpi_);
-  PlaceScaled(list_, shape_.listPlace, dpi_);
+  PlaceControls();
   shape_.scaleColumns(list_, dpi_);
   LayOutParts(guiFont());
+}
+
+void PrizeWindowFrame::PlaceControls() {
+  if (!summary_ || !list_) return;  // a size before the window's creation ended
+  RECT client{};
+  GetClientRect(hwnd_, &client);
+  const PrizeWindowLayout layout = LayOutPrizeWindow(shape_.layout, {client.right, client.bottom}, dpi_);
+  // The summary's lines wrap anew at another width.
+  if (MoveControl(summary_, layout.summary)) InvalidateRect(summary_, nullptr, TRUE);
+  MoveControl(list_, layout.list);
+  PlaceParts(layout);
+  // Under Wine a column's new width draws the whole header and the column
+  // again, which costs a drag step as much again as the rest: while the
+  // user drags the border, the list follows at once and its columns once
+  // the drag ends.
+  if (dragging_) {
+    columnsToFit_ = true;
+  } else {
+    FitColumns();
+  }
+}
+
+void PrizeWindowFrame::FitColumns() {
+  columnsToFit_ = false;
+  shape_.fitColumns(list_, dpi_);
 }
 
 bool PrizeWindowFrame::ShowSummary(Text summary) {

@@ -27,10 +27,14 @@ inline constexpr PrizeLayoutShape kOverviewLayout = {.client = {640, 400},
                                                      .summaryHeight = 32,
                                                      .minimumWidth = 480,
                                                      .minimumListHeight = 96};
+// A history's summary, with the time of its figures and a failed query's
+// note behind it, takes two lines of the GUI font from 400 pixels on (the
+// band holds two whole lines where the font's lines are 14 pixels apart, as
+// under Wine, and three where they are 12 or 13).
 inline constexpr PrizeLayoutShape kHistoryLayout = {.client = {440, 420},
                                                     .summaryHeight = 40,
                                                     .chartHeight = 170,
-                                                    .minimumWidth = 320,
+                                                    .minimumWidth = 400,
                                                     .minimumChartHeight = 80,
                                                     .minimumListHeight = 96};
 

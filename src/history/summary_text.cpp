@@ -11,8 +11,6 @@ namespace parvane {
 
 namespace {
 
-constexpr int64_t kDayMs = int64_t{24} * 60 * 60 * 1000;
-
 // The local day a local time falls on, counted from 1601-01-01.
 int64_t LocalDayOf(int64_t localMs) { return localMs / kDayMs - (localMs % kDayMs < 0 ? 1 : 0); }
 
@@ -43,12 +41,6 @@ Text OutcomeWording(const PrizeSummary& summary) {
 }
 
 }  // namespace
-
-ClockTime ClockTimeOf(int64_t localMs) {
-  const int64_t secondOfDay = (localMs % kDayMs + kDayMs) % kDayMs / 1000;
-  return {static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
-          static_cast<int>(secondOfDay % 60)};
-}
 
 Text ClockText(int64_t localMs, bool withSeconds) {
   const ClockTime at = ClockTimeOf(localMs);

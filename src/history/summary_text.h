@@ -1,5 +1,6 @@
 #pragma once
-// The wording of a prize's history summary, and the clock times in it.
+// The wording of a prize's history summary, and the clock times in it
+// (ClockTimeOf, the time of day of a local time, is the query status's).
 
 #include <cstdint>
 
@@ -9,10 +10,8 @@
 
 namespace parvane {
 
-// The time of day of a local time in ms since 1601-01-01 (that day began
-// at midnight, so the time of day is the count modulo a day).
-ClockTime ClockTimeOf(int64_t localMs);
-// "HH:MM" or "HH:MM:SS" of that time of day.
+// "HH:MM" or "HH:MM:SS" of the time of day of a local time in ms since
+// 1601-01-01.
 Text ClockText(int64_t localMs, bool withSeconds);
 
 // A run-out time "HH:MM", as "明天 HH:MM" where it falls on a later local

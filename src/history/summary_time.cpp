@@ -10,11 +10,11 @@
 
 namespace parvane {
 
-void SummaryTime::OnQueryEnded(int64_t endedAtMs, const QueryOutcome& outcome) {
-  if (outcome.kind == QueryOutcomeKind::kPrizes) {
+void SummaryTime::OnQueryEnded(const QueryEnd& end) {
+  if (end.outcome.kind == QueryOutcomeKind::kPrizes) {
     note_.reset();
   } else {
-    note_ = QueryNote{endedAtMs, outcome};
+    note_ = end;
   }
 }
 

@@ -3,7 +3,6 @@
 // whose rows its figures are read from, and, after it, a query that failed
 // or listed no prize, told as the main window's query status tells it.
 
-#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -13,14 +12,6 @@
 
 namespace parvane {
 
-// A query that brought no rows: when it ended (local ms since 1601-01-01,
-// as LocalClockMs) and what it got.
-struct QueryNote {
-  int64_t endedAtMs = 0;
-  QueryOutcome outcome;
-  bool operator==(const QueryNote&) const = default;
-};
-
 // The note the prize windows' summary lines carry, kept across the run's
 // queries. The time of their figures is the newest listing query's mark,
 // so only what the marks do not hold is kept here.
@@ -29,8 +20,9 @@ class SummaryTime {
   // Every query as it ends, in the order queries end (a nested query ends
   // before the one it ran in): one that listed prizes clears the note, any
   // other becomes it.
-  void OnQueryEnded(int64_t endedAtMs, const QueryOutcome& outcome);
-  const std::optional<QueryNote>& note() const { return note_; }
+  void OnQueryEnded(const QueryEnd& end);
+  // The newest query, where it brought no rows.
+  const std::optional<QueryEnd>& note() const { return note_; }
 
   // Appends "，截至 HH:MM:SS" with the end of the newest of marks that added
   // rows (nothing where none did), then "；" and the note in the query
@@ -38,7 +30,7 @@ class SummaryTime {
   void AppendTo(Text& summary, std::span<const QueryMark> marks) const;
 
  private:
-  std::optional<QueryNote> note_;
+  std::optional<QueryEnd> note_;
 };
 
 }  // namespace parvane

@@ -12,7 +12,6 @@
 #include "list/prize_list_marks_win32.h"
 #include "list/prize_list_refresh_win32.h"
 #include "list/selected_rows_copy_win32.h"
-#include "system/local_clock_win32.h"
 
 namespace parvane {
 
@@ -24,12 +23,12 @@ void PrizeList::Attach(HWND list, std::function<void(int row)> openHistory) {
 
 void PrizeList::ScaleColumns(int dpi) { ScalePrizeColumns(list_, dpi); }
 
-std::optional<PrizeChanges> PrizeList::Refresh(std::string_view log) {
+std::optional<PrizeChanges> PrizeList::Refresh(std::string_view log, int64_t endedAtMs) {
   const size_t before = rows_.size();
   if (!rows_.Update(log)) marks_.Clear();
   const size_t from = marks_.RowsEnd();
   if (rows_.size() > from && (rows_.size() > before || marks_.marks().empty())) {
-    marks_.Add(from, rows_.size(), LocalClockMs());
+    marks_.Add(from, rows_.size(), endedAtMs);
   }
   return RefreshPrizeList(list_, rows_.rows(), newest_);
 }

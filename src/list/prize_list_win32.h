@@ -12,6 +12,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -44,8 +45,9 @@ class PrizeList {
 
   // Brings the rows up to the whole log and tells what the newest query
   // changed (prize_list_refresh_win32.h). Rows it added are one query's,
-  // marked with the local time now; a log split anew starts the marks over.
-  std::optional<PrizeChanges> Refresh(std::string_view log);
+  // marked as ended at endedAtMs (local ms, as LocalClockMs gives them); a
+  // log split anew starts the marks over.
+  std::optional<PrizeChanges> Refresh(std::string_view log, int64_t endedAtMs);
 
   // The list's WM_NOTIFY notices to its parent: cell and find requests,
   // the marks' custom draw, the right-click menu at the cursor, Ctrl+C.

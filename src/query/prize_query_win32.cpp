@@ -2,10 +2,10 @@
 // prize out of it, append one report line per prize to the report log,
 // rebuild the prize list from the whole log, and tell in the query status
 // what the query is doing and then what it got, and what changed since the
-// query before.
+// query before. The clock is read once as the query ends, so that its
+// status, the mark of the rows it added and the prize windows' summary
+// lines tell the same second.
 #include "query/prize_query_win32.h"
-
-#include <windows.h>
 
 #include "match/extract_between.h"
 #include "query/prize_texts.h"
@@ -13,22 +13,13 @@
 #include "query/query_status_text.h"
 #include "query/report_lines.h"
 #include "query/service_address.h"
+#include "system/local_clock_win32.h"
 #include "web/fetch_page.h"
 
 namespace parvane {
 
-namespace {
-
-ClockTime LocalClockTime() {
-  SYSTEMTIME now{};
-  GetLocalTime(&now);
-  return {now.wHour, now.wMinute, now.wSecond};
-}
-
-}  // namespace
-
 void PrizeQuery(const QueryView& view) {
-  view.showStatus(QueryWaitingText(LocalClockTime()));
+  view.showStatus(QueryWaitingText(ClockTimeOf(LocalClockMs())));
 
   // Every fetch option at its default; the reply is read as system code page
   // text without conversion. The response headers are read back only for
@@ -54,8 +45,9 @@ void PrizeQuery(const QueryView& view) {
   Text joined;
   for (const Text& line : lines) joined += line;
   if (!joined.empty()) view.appendToReportLog(joined);
-  const std::optional<PrizeChanges> changes = view.rebuildPrizeList();
-  view.showStatus(QueryOutcomeText(LocalClockTime(), OutcomeOfQuery(reply, responseHeaders, lines.size()), changes));
+  const QueryEnd end{LocalClockMs(), OutcomeOfQuery(reply, responseHeaders, lines.size())};
+  const std::optional<PrizeChanges> changes = view.rebuildPrizeList(end);
+  view.showStatus(QueryOutcomeText(ClockTimeOf(end.endedAtMs), end.outcome, changes));
 }
 
 }  // namespace parvane

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "list/prize_changes.h"
+#include "query/query_outcome.h"
 #include "text/values.h"
 
 namespace parvane {
@@ -15,9 +16,10 @@ namespace parvane {
 struct QueryView {
   void (*showStatus)(const Text& text) = nullptr;
   void (*appendToReportLog)(const Text& text) = nullptr;
-  // Rebuilds the list from the whole report log; what the newest query
-  // changed, or nothing where the window is gone.
-  std::optional<PrizeChanges> (*rebuildPrizeList)() = nullptr;
+  // Rebuilds the list from the whole report log for the query that ended as
+  // end tells (the rows it added marked with its time, the prize windows
+  // told its outcome); what it changed, or nothing where the window is gone.
+  std::optional<PrizeChanges> (*rebuildPrizeList)(const QueryEnd& end) = nullptr;
 };
 
 void PrizeQuery(const QueryView& view);

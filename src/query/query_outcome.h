@@ -4,6 +4,7 @@
 // line) and the number of prizes cut out of the reply.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "text/values.h"
 
@@ -23,6 +24,15 @@ struct QueryOutcome {
   size_t prizes = 0;  // kPrizes: how many
   Text status;        // kServerStatus: the three-digit code
   bool operator==(const QueryOutcome&) const = default;
+};
+
+// A query as it ended: when (local ms since 1601-01-01, as LocalClockMs
+// gives it) and what it got. The main window's status, the marks of the
+// rows it added and the prize windows' summary lines all tell this one time.
+struct QueryEnd {
+  int64_t endedAtMs = 0;
+  QueryOutcome outcome;
+  bool operator==(const QueryEnd&) const = default;
 };
 
 // The code of the status line "HTTP/x.y NNN reason" that opens the raw

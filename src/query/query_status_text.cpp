@@ -47,6 +47,12 @@ Text ChangesWording(const PrizeChanges& changes) {
 
 }  // namespace
 
+ClockTime ClockTimeOf(int64_t localMs) {
+  const int64_t secondOfDay = (localMs % kDayMs + kDayMs) % kDayMs / 1000;
+  return {static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+          static_cast<int>(secondOfDay % 60)};
+}
+
 Text QueryWaitingText(ClockTime startedAt) { return JoinTexts(ClockPrefix(startedAt), texts::kStatusWaiting); }
 
 Text QueryOutcomeText(ClockTime endedAt, const QueryOutcome& outcome, const std::optional<PrizeChanges>& changes) {

@@ -2,6 +2,7 @@
 // The wording of the query status that the banner shows: the clock time the
 // query started (while it waits) or ended, then what it got.
 
+#include <cstdint>
 #include <optional>
 
 #include "list/prize_changes.h"
@@ -16,6 +17,14 @@ struct ClockTime {
   int minute = 0;
   int second = 0;
 };
+
+// A day of local time in ms.
+inline constexpr int64_t kDayMs = int64_t{24} * 60 * 60 * 1000;
+
+// The time of day of a local time in ms since 1601-01-01 (as LocalClockMs
+// gives it; that day began at midnight, so the time of day is the count
+// modulo a day).
+ClockTime ClockTimeOf(int64_t localMs);
 
 // "HH:MM:SS 正在查询…"
 Text QueryWaitingText(ClockTime startedAt);

@@ -1,31 +1,40 @@
-// A window placed beside its owner, on the owner's screen; a control at its
-// scaled place.
+// A window placed beside its owner, on the owner's screen, or kept on the
+// screen nearest to a place.
 #include "system/window_placement_win32.h"
 
-#include "system/display_scale.h"
 #include "system/window_fit.h"
 
 namespace parvane {
 
-void PlaceBesideOwner(HWND window, HWND owner, int gap) {
-  RECT ownerPlace{}, place{};
-  GetWindowRect(owner, &ownerPlace);
-  GetWindowRect(window, &place);
+namespace {
+
+PixelRect PixelRectOf(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+PixelRect WorkAreaOf(HMONITOR screen) {
   MONITORINFO monitor{};
   monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
-  const PixelRect beside = BesideOwner({ownerPlace.left, ownerPlace.top, ownerPlace.right, ownerPlace.bottom},
-                                       {place.right - place.left, place.bottom - place.top},
-                                       {work.left, work.top, work.right, work.bottom}, gap);
+  GetMonitorInfoW(screen, &monitor);
+  return PixelRectOf(monitor.rcWork);
+}
+
+}  // namespace
+
+void PlaceBesideOwner(HWND window, HWND owner, int gap) {
+  const PixelRect place = WindowPlaceOf(window);
+  const PixelRect beside = BesideOwner(WindowPlaceOf(owner), {place.width(), place.height()},
+                                       WorkAreaOf(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)), gap);
   SetWindowPos(window, nullptr, beside.left, beside.top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
-void PlaceScaled(HWND control, const RECT& place, int dpi) {
-  const int left = ScaledPixels(place.left, dpi);
-  const int top = ScaledPixels(place.top, dpi);
-  SetWindowPos(control, nullptr, left, top, ScaledPixels(place.right, dpi) - left,
-               ScaledPixels(place.bottom, dpi) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+PixelRect WindowPlaceOf(HWND window) {
+  RECT place{};
+  GetWindowRect(window, &place);
+  return PixelRectOf(place);
+}
+
+PixelRect KeptOnNearestWorkArea(const PixelRect& place) {
+  const RECT rect{place.left, place.top, place.right, place.bottom};
+  return KeptOnWorkArea(place, WorkAreaOf(MonitorFromRect(&rect, MONITOR_DEFAULTTONEAREST)));
 }
 
 }  // namespace parvane

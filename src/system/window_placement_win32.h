@@ -1,8 +1,11 @@
 #pragma once
 // Where windows go: a window next to the window that owns it (beside it, at
-// its top, wholly on its screen), and a control at its 96-DPI place scaled.
+// its top, wholly on its screen), or back at a place it had (wholly on a
+// screen).
 
 #include <windows.h>
+
+#include "system/pixel_rect.h"
 
 namespace parvane {
 
@@ -11,8 +14,10 @@ namespace parvane {
 // that screen's work area where it fits (BesideOwner).
 void PlaceBesideOwner(HWND window, HWND owner, int gap);
 
-// Moves and sizes control to place (in its parent's client area at 96 DPI)
-// scaled for dpi.
-void PlaceScaled(HWND control, const RECT& place, int dpi);
+// A window's rectangle in screen pixels.
+PixelRect WindowPlaceOf(HWND window);
+// place (screen pixels) moved onto the work area of the screen nearest to
+// it, as little as it takes (KeptOnWorkArea).
+PixelRect KeptOnNearestWorkArea(const PixelRect& place);
 
 }  // namespace parvane

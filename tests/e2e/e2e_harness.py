@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVICE_PORT = 18631
@@ -404,6 +405,13 @@ def clipboard_text():
 
 
 # ---- the stand-in service (tools/prize_service.py)
+
+def switch_stand_in(mode):
+    """Has the running stand-in answer the following queries in `mode`."""
+    url = "http://127.0.0.1:%d/stand-in/mode/%s" % (SERVICE_PORT, mode)
+    with urllib.request.urlopen(url, timeout=scaled(15)) as answer:
+        assert answer.read().decode("ascii").strip() == "mode " + mode
+
 
 class StandIn:
     def __init__(self, *options):

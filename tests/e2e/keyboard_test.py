@@ -8,7 +8,9 @@ WinEvent hook in another process: the probe). And a prize's history window,
 opened from the list after four queries, following a fifth and closed by
 Esc; and the prize overview, opened by Ctrl+O after four queries in which
 prizes fall at different paces, one stays, one sells out and one drops out
-of the reply, following a fifth and closed by Esc."""
+of the reply, following a fifth, refreshed by F5 in it (its summary ending
+with that query's time) and then by one that fails (its summary saying so),
+and closed by Esc."""
 import json
 import os
 import re
@@ -19,8 +21,8 @@ import unittest
 
 import e2e_harness
 from e2e_harness import (FIRST_BATCH, WAITING, Program, StandIn, batch, clock_now, clock_within, history_state,
-                         overview_state, poll, prizes, refresh, scaled, seconds_of_day, state, wait_for_rows,
-                         wait_shown, xdotool)
+                         overview_state, poll, prizes, refresh, scaled, seconds_of_day, server_returned, state,
+                         switch_stand_in, wait_for_rows, wait_shown, xdotool)
 
 # Control ids (src/app/main_window_win32.h).
 PRIZE_LIST_ID = 101
@@ -190,7 +192,8 @@ class KeyboardTest(ProgramAgainstStandIn):
 class PrizeOverviewTest(ProgramAgainstStandIn):
     """The stand-in's "paces" replies (tools/prize_service.py): per query,
     充电宝 3 fewer, 蓝牙耳机 2, 智能手表 1, 保温杯 none; 电影票 from 2 to 0;
-    帆布袋 listed by the first two replies only."""
+    帆布袋 listed by the first two replies only; switched to its "error"
+    mode, a 500 page."""
     service_options = ("--mode", "paces")
 
     def overview_with(self, condition, what):
@@ -208,7 +211,7 @@ class PrizeOverviewTest(ProgramAgainstStandIn):
             before = clock_now()
             refresh()
             ends.append((before, clock_now()))
-        wait_for_rows(6 + 6 + 5 + 5)
+        fourth = wait_for_rows(6 + 6 + 5 + 5).status_clock
         poll(lambda: state().focus == PRIZE_LIST_ID or None, 15, what="the focus on the list")
         xdotool("key", "ctrl+o")
         o = self.overview_with(lambda o: len(o["rows"]) == 6, "the overview with six prizes")
@@ -238,21 +241,51 @@ class PrizeOverviewTest(ProgramAgainstStandIn):
             expected = seconds_of_day(ends[3][1]) + int(row[2]) * 60 / pace
             shown = int(runs_out.group(1)) * 3600 + int(runs_out.group(2)) * 60
             self.assertLessEqual(abs((shown - expected + day / 2) % day - day / 2), 120, row)
-        self.assertEqual(o["summary"], "6 项奖品，3 项在减少，最快抽完：充电宝 约 " + o["rows"][0][4])
+        # Its figures' time: the fourth query's end, as the main window's status told it.
+        self.assertEqual(o["summary"], "6 项奖品，3 项在减少，最快抽完：充电宝 约 %s，截至 %s" % (o["rows"][0][4], fourth))
 
         # A fifth query while it is open: 充电宝 sells out and moves down,
         # before 电影票 as the reply lists it.
         refresh()
+        fifth = state().status_clock
         o = self.overview_with(lambda o: o["rows"] and o["rows"][0][0] == "智能手表", "the overview after a fifth query")
         self.assertEqual([row[:3] for row in o["rows"]],
                          [("智能手表", "50", "36"), ("蓝牙耳机", "200", "140"), ("保温杯", "500", "412"),
                           ("充电宝", "120", "0"), ("电影票", "300", "0"), ("帆布袋", "800", "650")])
         self.assertEqual(o["rows"][3][3:], ("", "已抽完"))
-        self.assertEqual(o["summary"], "6 项奖品，2 项在减少，最快抽完：智能手表 约 " + o["rows"][0][4])
+        self.assertEqual(o["summary"],
+                         "6 项奖品，2 项在减少，最快抽完：智能手表 约 %s，截至 %s" % (o["rows"][0][4], fifth))
         self.assertTrue(o["foreground"], o)
+
+        # F5 in the overview refreshes as in the main window: the service
+        # gets a sixth request, the main list and the overview show its
+        # rows, and the summary's time is that query's end.
+        xdotool("key", "F5")
+        rows = 6 + 6 + 5 + 5 + 5 + 5
+        s = poll(lambda: (lambda s: s if s.count == rows and s.status.startswith("查询完成") else None)(state()), 30,
+                 what="the sixth query's rows and status")
+        self.assertEqual(len(self.service.requests()), 6)
+        self.assertEqual(s.rows[-5:], [("智能手表", "50", "35"), ("蓝牙耳机", "200", "138"), ("保温杯", "500", "412"),
+                                       ("充电宝", "120", "0"), ("电影票", "300", "0")])
+        o = self.overview_with(lambda o: o["rows"][0][:3] == ("智能手表", "50", "35"), "the overview after F5 in it")
+        self.assertEqual(o["rows"][1][:3], ("蓝牙耳机", "200", "138"))
+        self.assertTrue(o["summary"].endswith("，截至 " + s.status_clock), (o["summary"], s.status_clock))
+        sixth = s.status_clock
+
+        # The next query fails: the summary keeps its figures' time and
+        # says when and how the newer query failed, in the status's words.
+        switch_stand_in("error")
+        xdotool("key", "F5")
+        s = poll(lambda: (lambda s: s if s.status == server_returned("500") else None)(state()), 30,
+                 what="the failed query's status")
+        self.assertEqual(len(self.service.requests()), 7)
+        o = self.overview_with(lambda o: "查询失败" in o["summary"], "the overview's note of the failed query")
+        self.assertTrue(o["summary"].endswith("，截至 %s；%s %s" % (sixth, s.status_clock, server_returned("500"))),
+                        o["summary"])
+        self.assertEqual(o["rows"][0][:3], ("智能手表", "50", "35"))
+        self.assertEqual(s.count, rows)
         xdotool("key", "Escape")
         poll(lambda: not overview_state().get("visible"), 30, what="the overview to close")
-        self.assertEqual(state().count, 6 + 6 + 5 + 5 + 5)
         self.assertEqual(self.program.close_and_wait(30), 0)
 
 

@@ -10,13 +10,12 @@ import shutil
 import subprocess
 import tempfile
 import unittest
-import urllib.request
 
 import e2e_harness
 from e2e_harness import (BINDING_FAILURE, ERROR_CAPTION, FIRST_BATCH, NO_PRIZES, NO_REPLY, NO_VBSCRIPT, SERVICE_PORT,
                          VARIED_ROWS, Program, StandIn, batch, choose_refresh_from_menu, click, clipboard_text, clock_now, clock_within,
-                         message_box, poll, prizes, refresh, server_returned, state, wait_for_rows, wait_shown,
-                         xdotool)
+                         message_box, poll, prizes, refresh, server_returned, state, switch_stand_in, wait_for_rows,
+                         wait_shown, xdotool)
 
 SERVICE_PATH = "/cola/lotteryquery?component_id=1690,1680,1681,1682,1686,1688,1689,1690&callback"
 AGENT = ("Mozilla/4.0 (compatible; MSIE 6.0; Windows NT 5.1; SV1; .NET CLR 2.0.50727; .NET CLR 3.0.04506.648; "
@@ -49,13 +48,6 @@ CHANGED_ROWS = [
 ]
 WHITE = (255, 255, 255)
 YELLOW = (255, 240, 150)
-
-
-def switch_stand_in(mode):
-    """Has the running stand-in answer the following queries in `mode`."""
-    url = "http://127.0.0.1:%d/stand-in/mode/%s" % (SERVICE_PORT, mode)
-    with urllib.request.urlopen(url, timeout=e2e_harness.scaled(15)) as answer:
-        assert answer.read().decode("ascii").strip() == "mode " + mode
 
 
 def row_backgrounds(s):

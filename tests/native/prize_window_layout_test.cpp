@@ -51,15 +51,15 @@ TEST(PrizeWindowLayout, PlacesThePartsFromTheClientSize) {
       {"overview, minimum, 96 DPI", kOverviewLayout, {480, 152}, 96, {{8, 8, 472, 40}, {}, {8, 48, 472, 144}}},
       {"history, minimum, 96 DPI",
        kHistoryLayout,
-       {320, 248},
+       {400, 248},
        96,
-       {{8, 8, 312, 48}, {8, 56, 312, 136}, {8, 144, 312, 240}}},
+       {{8, 8, 392, 48}, {8, 56, 392, 136}, {8, 144, 392, 240}}},
       {"history, minimum, 144 DPI",
        kHistoryLayout,
-       {480, 372},
+       {600, 372},
        144,
-       {{12, 12, 468, 72}, {12, 84, 468, 204}, {12, 216, 468, 360}}},
-      {"history, minimised", kHistoryLayout, {0, 0}, 96, {{8, 8, 312, 48}, {8, 56, 312, 136}, {8, 144, 312, 240}}},
+       {{12, 12, 588, 72}, {12, 84, 588, 204}, {12, 216, 588, 360}}},
+      {"history, minimised", kHistoryLayout, {0, 0}, 96, {{8, 8, 392, 48}, {8, 56, 392, 136}, {8, 144, 392, 240}}},
       {"overview, narrower than the minimum",
        kOverviewLayout,
        {300, 400},
@@ -69,9 +69,9 @@ TEST(PrizeWindowLayout, PlacesThePartsFromTheClientSize) {
       // the list less than its least: the chart gives way.
       {"history, a little taller than the minimum",
        kHistoryLayout,
-       {320, 252},
+       {400, 252},
        96,
-       {{8, 8, 312, 48}, {8, 56, 312, 140}, {8, 148, 312, 244}}},
+       {{8, 8, 392, 48}, {8, 56, 392, 140}, {8, 148, 392, 244}}},
       // Maximised: the summary stays one band, the chart and the list share
       // the height 170 to 178.
       {"overview, maximised, 96 DPI", kOverviewLayout, {1920, 1017}, 96, {{8, 8, 1912, 40}, {}, {8, 48, 1912, 1009}}},
@@ -99,8 +99,8 @@ TEST(PrizeWindowLayout, GivesTheDefaultAndMinimumSizesAtTheDpi) {
   } cases[] = {
       {"overview, 96 DPI", kOverviewLayout, 96, {640, 400}, {480, 152}, {496, 191}},
       {"overview, 144 DPI", kOverviewLayout, 144, {960, 600}, {720, 228}, {736, 267}},
-      {"history, 96 DPI", kHistoryLayout, 96, {440, 420}, {320, 248}, {336, 287}},
-      {"history, 144 DPI", kHistoryLayout, 144, {660, 630}, {480, 372}, {496, 411}},
+      {"history, 96 DPI", kHistoryLayout, 96, {440, 420}, {400, 248}, {416, 287}},
+      {"history, 144 DPI", kHistoryLayout, 144, {660, 630}, {600, 372}, {616, 411}},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DefaultClientSize(c.shape, c.dpi), c.defaultClient) << c.what;

@@ -32,18 +32,12 @@ const Text kNoPrizesWords =
 
 using enum QueryOutcomeKind;
 
-// A query's end: one that listed prizes adds a row to the marks too.
-struct Ended {
-  int64_t atMs;
-  QueryOutcome outcome;
-};
-
 TEST(SummaryTime, EndsTheLineWithTheNewestListingTimeAndALaterQuerysOutcome) {
-  const Ended listed1403{At(14, 3, 11), {kPrizes, 1, ""}};
-  const Ended failed1405{At(14, 5, 40), {kNoReply, 0, ""}};
+  const QueryEnd listed1403{At(14, 3, 11), {kPrizes, 1, ""}};
+  const QueryEnd failed1405{At(14, 5, 40), {kNoReply, 0, ""}};
   const struct {
     const char* what;
-    std::vector<Ended> queries;
+    std::vector<QueryEnd> queries;
     Text suffix;
   } cases[] = {
       {"listed", {listed1403}, kAsOf + "14:03:11"},
@@ -62,9 +56,10 @@ TEST(SummaryTime, EndsTheLineWithTheNewestListingTimeAndALaterQuerysOutcome) {
   for (const auto& c : cases) {
     test::QueryRun run;
     SummaryTime time;
-    for (const Ended& query : c.queries) {
-      if (query.outcome.kind == kPrizes) run.QueryAt(query.atMs, {{"Cup", "5", "5"}});
-      time.OnQueryEnded(query.atMs, query.outcome);
+    // A query that listed prizes adds a row to the marks too.
+    for (const QueryEnd& query : c.queries) {
+      if (query.outcome.kind == kPrizes) run.QueryAt(query.endedAtMs, {{"Cup", "5", "5"}});
+      time.OnQueryEnded(query);
     }
     Text summary = "1 \xCF\xEE\xBD\xB1\xC6\xB7";  // 1 项奖品
     time.AppendTo(summary, run.marks.marks());

@@ -80,7 +80,8 @@ class MainJobWithoutDisplay(unittest.TestCase):
         self.assertIn("run: the prize overview ranks the %d prizes" % STAND_IN_ROWS, output, output[-3000:])
         self.assertTrue(os.path.isfile(overview), "%s run left no overview screenshot" % which)
         overview_width, overview_height, overview_rows = red_rows(overview)
-        self.assertEqual((overview_width, overview_height), (646, 425), "%s run: the overview screenshot" % which)
+        # Its client area of 640 x 400 in a sizing frame.
+        self.assertEqual((overview_width, overview_height), (648, 427), "%s run: the overview screenshot" % which)
         self.assertGreaterEqual(overview_rows, STAND_IN_ROWS * 6, "%s run: the overview holds no rows" % which)
 
     def test_make_run_without_display_cold_then_warm(self):

@@ -129,45 +129,25 @@ TEST_F(KeyboardFocusTest, TheAddressBoxKeepsItsOwnKeys) {
 
 // ---- the live region
 
-struct LiveRegionEvent {
-  HWND window;
-  LONG object;
-  LONG child;
-  std::string text;  // the window's text when the event came
-  bool operator==(const LiveRegionEvent&) const = default;
-};
-std::vector<LiveRegionEvent> g_liveRegionEvents;
-
-constexpr DWORD kEventLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
-
-void CALLBACK RecordLiveRegionEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
-  if (event == kEventLiveRegionChanged) g_liveRegionEvents.push_back({window, object, child, WindowText(window)});
-}
-
 TEST_F(MainWindowTest, EachNewQueryStatusRaisesTheLiveRegionEventForTheStatusControl) {
-  // Out of context, as a screen reader in its own process listens: the
-  // events arrive through this thread's message queue.
-  const HWINEVENTHOOK hook = SetWinEventHook(kEventLiveRegionChanged, kEventLiveRegionChanged, nullptr,
-                                             RecordLiveRegionEvent, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-  ASSERT_NE(hook, nullptr);
-  g_liveRegionEvents.clear();
   const HWND status = Control(kQueryStatusId);
   const std::string waiting = "12:34:56 \xD5\xFD\xD4\xDA\xB2\xE9\xD1\xAF\xA1\xAD";  // 正在查询…
   const std::string found =
       "12:34:57 \xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC"
       "5 \xCF\xEE\xBD\xB1\xC6\xB7";  // 查询完成，5 项奖品
+  LiveRegionListener listener;
+  ASSERT_TRUE(listener.listening());
   ShowQueryStatus(waiting);
   DrainMessages();
   ShowQueryStatus(found);
   DrainMessages();
   ShowQueryStatus(found);  // the same text again: nothing new to read out
   DrainMessages();
-  UnhookWinEvent(hook);
   const std::vector<LiveRegionEvent> expected = {
       {status, OBJID_CLIENT, CHILDID_SELF, waiting},
       {status, OBJID_CLIENT, CHILDID_SELF, found},
   };
-  EXPECT_EQ(g_liveRegionEvents, expected);
+  EXPECT_EQ(listener.events(), expected);
 }
 
 // ---- accessible names, as a screen reader asks for them

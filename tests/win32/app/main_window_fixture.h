@@ -13,9 +13,18 @@
 #include "app/main_window_keys_win32.h"
 #include "app/main_window_win32.h"
 #include "app/user_interface_win32.h"
+#include "system/local_clock_win32.h"
 #include "text/events_win32.h"
 
 namespace parvane::testing_app {
+
+// The prize list rebuilt as the end of a query that listed prizes, now: the
+// tests that feed queries as the report lines they log, and read only the
+// rows. Those that tell a query's end give it (the program's own call).
+using parvane::RebuildPrizeList;
+inline std::optional<PrizeChanges> RebuildPrizeList() {
+  return RebuildPrizeList(QueryEnd{LocalClockMs(), {QueryOutcomeKind::kPrizes, 0, ""}});
+}
 
 // What the window's actions were asked to do, in order.
 inline std::vector<std::string>& Events() {
@@ -94,6 +103,48 @@ inline Rows ListRows(HWND list) {
   }
   return rows;
 }
+
+// A live-region event as a screen reader hears it.
+struct LiveRegionEvent {
+  HWND window;
+  LONG object;
+  LONG child;
+  std::string text;  // the window's text when the event came
+  bool operator==(const LiveRegionEvent&) const = default;
+};
+
+// The live-region events of this process while it lives, heard out of
+// context, as a screen reader in its own process listens: the events arrive
+// through this thread's message queue (DrainMessages hands them on).
+class LiveRegionListener {
+ public:
+  LiveRegionListener() {
+    heard() = &events_;
+    hook_ = SetWinEventHook(kEvent, kEvent, nullptr, Record, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  }
+  ~LiveRegionListener() {
+    if (hook_) UnhookWinEvent(hook_);
+    heard() = nullptr;
+  }
+  LiveRegionListener(const LiveRegionListener&) = delete;
+  LiveRegionListener& operator=(const LiveRegionListener&) = delete;
+
+  bool listening() const { return hook_ != nullptr; }
+  const std::vector<LiveRegionEvent>& events() const { return events_; }
+
+ private:
+  static constexpr DWORD kEvent = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
+  static std::vector<LiveRegionEvent>*& heard() {
+    static std::vector<LiveRegionEvent>* events = nullptr;
+    return events;
+  }
+  static void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (event == kEvent && heard()) heard()->push_back({window, object, child, WindowText(window)});
+  }
+
+  HWINEVENTHOOK hook_ = nullptr;
+  std::vector<LiveRegionEvent> events_;
+};
 
 class MainWindowTest : public ::testing::Test {
  protected:

@@ -76,9 +76,9 @@ TEST_F(PrizeHistoryTest, FollowsTheQueriesThatEndWhileItIsOpen) {
   const HWND summary = GetDlgItem(open[0], kHistorySummaryId);
   const std::string before = WindowText(summary);
 
-  Query("");  // a query that got nothing adds nothing
+  Query("", At(14, 5, 40));  // a query that got nothing adds no row, and the summary says so
   EXPECT_EQ(QuantitiesOf(open[0]), (Rows{{"10", "5"}, {"10", "4"}}));
-  EXPECT_EQ(WindowText(summary), before);
+  EXPECT_EQ(WindowText(summary), before + kNoteBefore + "14:05:40 " + kNoPrizesWords);
 
   Query("Mug 5 0\r\nCup 10 3\r\n");
   EXPECT_EQ(QuantitiesOf(open[0]), (Rows{{"10", "5"}, {"10", "4"}, {"10", "3"}}));
@@ -133,7 +133,7 @@ TEST_F(PrizeHistoryTest, LaysItselfOutBesideTheMainWindowAt96And144Dpi) {
   const std::vector<HWND> open = HistoryWindowsOf(hwnd_);
   ASSERT_EQ(open.size(), 1u);
   const HWND list = GetDlgItem(open[0], kHistoryListId);
-  ExpectLaidOutAt96And144Dpi(hwnd_, open[0], {PrizeHistoryWindow::kClientWidth, PrizeHistoryWindow::kClientHeight},
+  ExpectLaidOutAt96And144Dpi(hwnd_, open[0], {kHistoryLayout.client.width, kHistoryLayout.client.height},
                              {{kHistorySummaryId, {8, 8, 424, 40}},
                               {kHistoryChartId, {8, 56, 424, 170}},
                               {kHistoryListId, {8, 234, 424, 178}}},

@@ -173,10 +173,10 @@ TEST_F(PrizeOverviewTest, FollowsTheQueriesKeepingTheSortAndTheSelectionOnTheSam
   ListView_SetItemState(overviewList_, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);  // Mug
   const std::string before = Summary();
 
-  Query("");  // a query that listed nothing changes nothing
+  Query("", At(14, 5, 40));  // a query that listed nothing changes no row, and the summary says so
   EXPECT_EQ(NamesIn(overviewList_), (std::vector<std::string>{"Bag", "Cup", "Mug", "Pen"}));
   EXPECT_EQ(SelectedItems(overviewList_), (std::vector<int>{2}));
-  EXPECT_EQ(Summary(), before);
+  EXPECT_EQ(Summary(), before + kNoteBefore + "14:05:40 " + kNoPrizesWords);
 
   Query("Ant 1 1\r\nMug 5 0\r\n");
   EXPECT_EQ(NamesIn(overviewList_), (std::vector<std::string>{"Ant", "Bag", "Cup", "Mug", "Pen"}));
@@ -256,7 +256,7 @@ TEST_F(PrizeOverviewTest, ClosesWithTheMainWindow) {
 TEST_F(PrizeOverviewTest, LaysItselfOutBesideTheMainWindowAt96And144Dpi) {
   QueryTwice();
   OpenOverview();
-  ExpectLaidOutAt96And144Dpi(hwnd_, overview_, {PrizeOverviewWindow::kClientWidth, PrizeOverviewWindow::kClientHeight},
+  ExpectLaidOutAt96And144Dpi(hwnd_, overview_, {kOverviewLayout.client.width, kOverviewLayout.client.height},
                              {{kOverviewSummaryId, {8, 8, 624, 32}}, {kOverviewListId, {8, 48, 624, 344}}},
                              overviewList_);
   EXPECT_EQ(ListView_GetColumnWidth(overviewList_, 0), 270);

@@ -9,12 +9,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "main_window_fixture.h"
+#include "query/query_status_text.h"
 
 namespace parvane::testing_app {
+
+// A local time (ms since 1601-01-01, as LocalClockMs gives them) at that
+// time of day, on a day of 2022.
+constexpr int64_t At(int hour, int minute, int second) {
+  return 154'000 * kDayMs + ((int64_t{hour} * 60 + minute) * 60 + second) * 1000;
+}
+
+// What ends a prize window's summary line: "，截至 " and the time of its
+// figures, then "；" and a later query's status where it brought no rows.
+inline const std::string kAsOf = "\xA3\xAC\xBD\xD8\xD6\xC1 ";
+inline const std::string kNoteBefore = "\xA3\xBB";
+// 查询完成，回复中没有奖品
+inline const std::string kNoPrizesWords =
+    "\xB2\xE9\xD1\xAF\xCD\xEA\xB3\xC9\xA3\xAC\xBB\xD8\xB8\xB4\xD6\xD0\xC3\xBB\xD3\xD0\xBD\xB1\xC6\xB7";
 
 struct FoundWindows {
   HWND owner;
@@ -44,7 +61,8 @@ struct PlacedControl {
 
 // A prize window's layout: beside owner at its top, fully on the screen,
 // with the client size and its controls' places of 96 DPI; then, moved to a
-// screen of 144 DPI, the places half as large again. Its list is white where
+// screen of 144 DPI (its client area half as large again), the places half
+// as large again. Its list is white where
 // no row is, and its columns reach the list's right edge at both scales.
 inline void ExpectLaidOutAt96And144Dpi(HWND owner, HWND window, SIZE client96,
                                        const std::vector<PlacedControl>& controls, HWND list) {
@@ -71,8 +89,12 @@ inline void ExpectLaidOutAt96And144Dpi(HWND owner, HWND window, SIZE client96,
   }
   expectColumnsFill(96);
 
-  RECT suggested{place.left, place.top, place.left + (place.right - place.left) * 3 / 2,
-                 place.top + (place.bottom - place.top) * 3 / 2};
+  // What the system suggests: the client area half as large again, in the
+  // window's frame (which Wine does not scale).
+  const int frameWidth = (place.right - place.left) - client.right;
+  const int frameHeight = (place.bottom - place.top) - client.bottom;
+  RECT suggested{place.left, place.top, place.left + frameWidth + client.right * 3 / 2,
+                 place.top + frameHeight + client.bottom * 3 / 2};
   SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
   for (const PlacedControl& control : controls) {
     const ControlPlace at96 = control.at96;
@@ -195,9 +217,17 @@ class PrizeWindowsTest : public ShownMainWindowTest {
     list_ = Control(kPrizeListId);
   }
 
-  void Query(const std::string& lines) {
+  // A query that ended at atMs (local ms, as LocalClockMs gives them) with
+  // the prizes of lines (one a line; none: it listed no prize).
+  void Query(const std::string& lines, int64_t atMs = LocalClockMs()) {
     AppendToReportLog(lines);
-    RebuildPrizeList();
+    const auto prizes = static_cast<size_t>(std::count(lines.begin(), lines.end(), '\n'));
+    EndQuery({atMs, prizes > 0 ? QueryOutcome{QueryOutcomeKind::kPrizes, prizes, ""}
+                               : QueryOutcome{QueryOutcomeKind::kNoPrizes, 0, ""}});
+  }
+  // A query that ended as end tells and logged nothing (a failed one).
+  void EndQuery(const QueryEnd& end) {
+    RebuildPrizeList(end);
     DrainMessages();
   }
 
