@@ -40,10 +40,10 @@ inline bool DrainMessages() {
   return quit;
 }
 
-// Hands on what is queued the way the program's loops do, the main window's
+// Hands on what is queued the way the program's loops do, the program's
 // keys included.
 inline void HandOnQueued() {
-  SetMessagePreview(TranslateMainWindowKeys);
+  SetMessagePreview(TranslateProgramKeys);
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message != WM_QUIT) HandOnMessage(message);
@@ -99,9 +99,12 @@ class MainWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { SetUpUserInterface(); }
 
+  // What the window's events run: by default they only record themselves.
+  virtual MainWindowActions Actions() const { return {RecordInstallSkin, RecordPrizeQuery}; }
+
   void SetUp() override {
     Events().clear();
-    window_ = MainWindow::Create({RecordInstallSkin, RecordPrizeQuery});
+    window_ = MainWindow::Create(Actions());
     ASSERT_NE(window_, nullptr);
     hwnd_ = window_->hwnd();
     ASSERT_TRUE(IsWindow(hwnd_));
