@@ -27,11 +27,13 @@ void ScaleHistoryColumns(HWND list, int dpi) { ScaleFilledReportColumns(list, kH
 void ShowHistoryCount(HWND list, size_t count) {
   const int rows = static_cast<int>(count);
   const int shown = ListView_GetItemCount(list);
+  SendMessageW(list, WM_SETREDRAW, FALSE, 0);
   if (rows < shown) ListView_SetItemState(list, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
   // Setting the count redraws the scroll bar there and then: only when it changed.
   if (rows != shown) ListView_SetItemCountEx(list, rows, LVSICF_NOSCROLL);
   if (rows > 0) ListView_EnsureVisible(list, rows - 1, FALSE);
   FillLastReportColumn(list, kHistoryColumns, WindowDpi(list));
+  SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   // A new row changes the mark of none before it, but the rows it shows
   // may have been read anew.
   InvalidateRect(list, nullptr, FALSE);

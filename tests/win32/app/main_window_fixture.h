@@ -51,6 +51,20 @@ inline void HandOnQueued() {
   SetMessagePreview(nullptr);
 }
 
+// Runs act with Ctrl held down (or not) as the thread's key state has it,
+// the state as it was again afterwards.
+template <typename Act>
+void WithCtrl(bool down, Act act) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE before = keys[VK_CONTROL];
+  keys[VK_CONTROL] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
+  act();
+  keys[VK_CONTROL] = before;
+  SetKeyboardState(keys);
+}
+
 struct ControlPlace {
   int left, top, width, height;
   bool operator==(const ControlPlace&) const = default;

@@ -343,6 +343,8 @@ TEST_F(PrizeWindowsTest, TheHistoryListIsAnOwnerDataListOfEveryQueryAfter1000Que
 
   query("Cup 1000 0\r\n");
   DrainMessages();
+  EXPECT_GE(ListView_GetTopIndex(list) + ListView_GetCountPerPage(list), kQueries + 1) << "the newest row in view";
+  EXPECT_GT(ListView_GetTopIndex(list), 0);
   const Rows rows = ListRows(list);
   ASSERT_EQ(rows.size(), static_cast<size_t>(kQueries + 1));
   for (size_t row = 0; row < rows.size(); ++row) {

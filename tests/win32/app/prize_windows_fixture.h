@@ -100,14 +100,7 @@ inline std::string ClipboardText() {
 
 // Sends key to control as if Ctrl were held down.
 inline void SendWithCtrl(HWND control, WPARAM key) {
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  const BYTE before = keys[VK_CONTROL];
-  keys[VK_CONTROL] = 0x80;
-  SetKeyboardState(keys);
-  SendMessageW(control, WM_KEYDOWN, key, 0);
-  keys[VK_CONTROL] = before;
-  SetKeyboardState(keys);
+  WithCtrl(true, [&] { SendMessageW(control, WM_KEYDOWN, key, 0); });
 }
 
 // The centre of a report list's row, a little right of its left edge.
@@ -219,15 +212,10 @@ inline MenuVisit VisitListMenuByKeys(HWND owner, HWND list, std::vector<WPARAM> 
 // Posts the key to target, with Ctrl held down or not, and hands it on as
 // the program's loops do.
 inline void PressKeyIn(HWND target, WPARAM key, bool ctrl) {
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  const BYTE before = keys[VK_CONTROL];
-  keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-  SetKeyboardState(keys);
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  HandOnQueued();
-  keys[VK_CONTROL] = before;
-  SetKeyboardState(keys);
+  WithCtrl(ctrl, [&] {
+    PostMessageA(target, WM_KEYDOWN, key, 1);
+    HandOnQueued();
+  });
   DrainMessages();
 }
 
