@@ -54,9 +54,10 @@ bool RunStackProbe(int fixturePort);
 // The prize overview over 1,000 queries of 1,000 prizes, 10 s apart on the
 // bench's own clock, read from a growing report log: a query's end with the
 // overview open (the courses catch up, the overview reads, sorts and shows
-// its rows) around the 10th and the 1,000th query, the overview's paint
-// after it, opening the overview until it is painted, and the memory of the
-// courses per point; printed as a table of its own. Needs a display. False
+// its rows), alone and with three history windows beside it, around the
+// 10th and the 1,000th query, the windows' paint after it, opening the
+// overview and opening a prize's history until painted, and the memory of
+// the courses per point; printed as a table of its own. Needs a display. False
 // when the run failed.
 bool RunOverviewBench();
 

@@ -29,6 +29,7 @@
 #include "bare_list_window_win32.h"
 #include "dispatch_pending_win32.h"
 #include "history/prize_courses.h"
+#include "history/prize_history_window_win32.h"
 #include "history/prize_overview.h"
 #include "history/prize_history_windows_win32.h"
 #include "history/prize_overview_window_win32.h"
@@ -50,8 +51,15 @@ constexpr int kPrizesPerQuery = 1000;
 // prizes drop out of every other query and half of them are gone at the end.
 constexpr int kTakingTurns = 10;
 constexpr int64_t kQueryGapMs = 10000;
-constexpr int kEdge = 10;       // queries in each median: 6 to 15, and 991 to 1,000
-constexpr int kFirstTimed = 6;  // (1-based)
+// Queries in each median, 1-based: with the overview alone 6 to 15 and
+// 981 to 990, with three history windows open beside it 16 to 25 and 991 to
+// 1,000. The history windows are open from the 15th query to the 25th and
+// from the 990th to the end: by the 16th their lists are longer than they
+// show, as after the 1,000th (under Wine, a list's scroll bar is drawn anew
+// at each change of its count, which costs more than the rest of a
+// history's update).
+constexpr int kEdge = 10;
+constexpr int kFirstTimed = 6;
 constexpr int kOpenRounds = 5;  // openings after the 10th and after the last query
 constexpr int kEarlyOpenAfter = 10;
 // Ten client sizes in a row after the last query, as a drag of the border
@@ -60,6 +68,11 @@ constexpr int kEarlyOpenAfter = 10;
 constexpr PixelSize kResizeSizes[] = {{700, 440},  {760, 480}, {820, 520}, {880, 560}, {940, 600},
                                       {1000, 640}, {940, 600}, {880, 560}, {820, 520}, {760, 480}};
 constexpr int kResizeRounds = 5;
+
+// The prizes whose history windows are open, and the one whose history is
+// opened and timed.
+constexpr const char* kOpenHistories[] = {"prize-0000", "prize-0006", "prize-0008"};
+constexpr const char* kTimedHistory = "prize-0003";
 
 // The bench's clock: each query ends kQueryGapMs after the one before.
 int64_t benchNowMs = 0;
@@ -104,17 +117,20 @@ void AppendQuery(Text& log, int query) {
   }
 }
 
-// The baseline of an opening: a bare window of the overview's size and
-// frame with a list like the overview's (bare_list_window_win32.h), made,
-// shown and painted the same way. The milliseconds until it is painted; it
-// is destroyed again. A negative figure when it could not be made.
-double TimeBareListWindow(HWND owner, HWND overviewList) {
-  RECT outer{0, 0, kOverviewLayout.client.width, kOverviewLayout.client.height};
-  const auto style = static_cast<DWORD>(GetWindowLongPtrW(GetParent(overviewList), GWL_STYLE));
+// The baseline of an opening: a bare window of the size and frame of
+// likeList's window with a list like likeList (bare_list_window_win32.h:
+// its place, columns and rows), made, shown and painted the same way. The
+// milliseconds until it is painted; it is destroyed again. A negative figure
+// when it could not be made.
+double TimeBareListWindow(HWND owner, HWND likeList) {
+  const HWND like = GetParent(likeList);
+  RECT outer{};
+  GetClientRect(like, &outer);
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(like, GWL_STYLE));
   AdjustWindowRectEx(&outer, style, FALSE, 0);
   const Stopwatch watch;
   const HWND window = MakeBareListWindow(owner, style, CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                                         outer.bottom - outer.top, overviewList);
+                                         outer.bottom - outer.top, likeList);
   if (!window) return -1;
   ShowWindow(window, SW_SHOW);
   UpdateWindow(window);
@@ -129,6 +145,21 @@ HWND OverviewOf(HWND owner) { return OwnedWindowOf(owner, L"ParvanePrizeOverview
 
 int OverviewItems(HWND overview) {
   return static_cast<int>(SendMessageW(GetDlgItem(overview, kOverviewListId), LVM_GETITEMCOUNT, 0, 0));
+}
+
+BOOL CALLBACK CollectHistory(HWND window, LPARAM found) {
+  auto& windows = *reinterpret_cast<std::vector<HWND>*>(found);
+  wchar_t name[32] = {};
+  GetClassNameW(window, name, 32);
+  if (std::wstring(name) == L"ParvanePrizeHistory") windows.push_back(window);
+  return TRUE;
+}
+
+// The history windows of this thread.
+std::vector<HWND> HistoryWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), CollectHistory, reinterpret_cast<LPARAM>(&windows));
+  return windows;
 }
 
 // The bytes of every block in use on the process's heaps, their overhead
@@ -222,6 +253,43 @@ class Run {
     return {};
   }
 
+  // Opens the history of the prize named name and waits for its first
+  // paint; the window and its list's count are given back, or what went
+  // wrong.
+  std::string TimeOpenHistory(const char* name, double& ms, HWND& opened) {
+    const std::vector<HWND> before = HistoryWindows();
+    const Stopwatch watch;
+    histories_.Open(owner(), list_, PrizeKey{name, 0});
+    opened = nullptr;
+    for (const HWND window : HistoryWindows()) {
+      if (std::find(before.begin(), before.end(), window) == before.end()) opened = window;
+    }
+    if (opened) {
+      UpdateWindow(opened);
+      DispatchPending();
+    }
+    ms = watch.ElapsedMs();
+    if (!opened || !IsWindowVisible(opened)) return std::string("the history of ") + name + " did not open";
+    if (PaintPending(opened)) return std::string("the history of ") + name + " was not painted";
+    return {};
+  }
+
+  // Opens the three kept history windows; what went wrong, or the empty text.
+  std::string OpenHistories() {
+    for (const char* name : kOpenHistories) {
+      double ms = 0;
+      HWND opened = nullptr;
+      std::string failure = TimeOpenHistory(name, ms, opened);
+      if (!failure.empty()) return failure;
+    }
+    return {};
+  }
+
+  void CloseHistories() {
+    for (const HWND window : HistoryWindows()) DestroyWindow(window);
+    DispatchPending();
+  }
+
  private:
   MainWindow* window_ = nullptr;  // destroys itself with its window
   HWND listControl_ = nullptr;    // the main window's child
@@ -231,13 +299,18 @@ class Run {
 };
 
 struct Figures {
-  std::vector<double> earlyUpdateMs, lateUpdateMs;  // OnQueryFinished
-  std::vector<double> earlyPaintMs, latePaintMs;    // the overview's paint after it
-  std::vector<double> earlyModelMs, lateModelMs;    // OverviewRows again, alone
-  std::vector<double> earlyOpenMs, lateOpenMs;      // the first opening (the window made)
-  std::vector<double> earlyAgainMs, lateAgainMs;    // opening again after a close
-  std::vector<double> earlyBareMs, lateBareMs;      // the bare list window, beside each round
-  ResizeFigures resize;                             // after the last query
+  std::vector<double> earlyUpdateMs, lateUpdateMs;                          // OnQueryFinished, the overview alone open
+  std::vector<double> earlyPaintMs, latePaintMs;                            // the overview's paint after it
+  std::vector<double> earlyWithHistoriesMs, lateWithHistoriesMs;            // OnQueryFinished, three histories too
+  std::vector<double> earlyWithHistoriesPaintMs, lateWithHistoriesPaintMs;  // the four windows' paint after it
+  std::vector<double> earlyHistoryOpenMs, lateHistoryOpenMs;                // opening a history until painted
+  std::vector<double> earlyHistoryBareMs, lateHistoryBareMs;                // a bare window of its size, beside each
+  int earlyHistoryItems = 0, lateHistoryItems = 0;
+  std::vector<double> earlyModelMs, lateModelMs;  // OverviewRows again, alone
+  std::vector<double> earlyOpenMs, lateOpenMs;    // the first opening (the window made)
+  std::vector<double> earlyAgainMs, lateAgainMs;  // opening again after a close
+  std::vector<double> earlyBareMs, lateBareMs;    // the bare list window, beside each round
+  ResizeFigures resize;                           // after the last query
   int earlyItems = 0, lateItems = 0;
   size_t points = 0;
   long long heapBytes = 0;
@@ -246,20 +319,57 @@ struct Figures {
   double runSeconds = 0;
 };
 
+// Opens the timed history kOpenRounds times, each beside the bare window;
+// the list's rows of the last one.
+std::string MeasureHistoryOpening(Run& run, std::vector<double>& opens, std::vector<double>& bares, int& items) {
+  for (int round = 0; round < kOpenRounds; ++round) {
+    double ms = 0;
+    HWND history = nullptr;
+    std::string failure = run.TimeOpenHistory(kTimedHistory, ms, history);
+    if (!failure.empty()) return failure;
+    opens.push_back(ms);
+    const HWND list = GetDlgItem(history, kHistoryListId);
+    items = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    const double bareMs = TimeBareListWindow(run.owner(), list);
+    DestroyWindow(history);
+    DispatchPending();
+    if (bareMs < 0) return "the bare list window could not be made";
+    bares.push_back(bareMs);
+  }
+  return {};
+}
+
 std::string Measure(Run& run, Figures& figures) {
   for (int query = 1; query <= kQueries; ++query) {
     run.AddQuery(query - 1);
-    const bool early = query >= kFirstTimed && query < kFirstTimed + kEdge;
-    const bool late = query > kQueries - kEdge;
+    const bool alone = (query >= kFirstTimed && query < kFirstTimed + kEdge) ||
+                       (query > kQueries - 2 * kEdge && query <= kQueries - kEdge);
+    const bool withHistories =
+        (query >= kFirstTimed + kEdge && query < kFirstTimed + 2 * kEdge) || query > kQueries - kEdge;
+    const bool early = query < kQueries / 2;
     const Stopwatch update;
     run.histories().OnQueryFinished(run.list(), {benchNowMs, {QueryOutcomeKind::kPrizes, kPrizesPerQuery, ""}});
     const double updateMs = update.ElapsedMs();
     const HWND overview = OverviewOf(run.owner());
+    const std::vector<HWND> histories = HistoryWindows();
     const Stopwatch paint;
     if (overview) UpdateWindow(overview);
+    for (const HWND history : histories) UpdateWindow(history);
     const double paintMs = paint.ElapsedMs();
-    if (early || late) {
-      if (!overview) return "the overview was not open at query " + std::to_string(query);
+    if (withHistories) {
+      if (!overview || histories.size() != std::size(kOpenHistories)) {
+        return "the overview and three histories were not open at query " + std::to_string(query);
+      }
+      (early ? figures.earlyWithHistoriesMs : figures.lateWithHistoriesMs).push_back(updateMs);
+      (early ? figures.earlyWithHistoriesPaintMs : figures.lateWithHistoriesPaintMs).push_back(paintMs);
+      for (const HWND history : histories) {
+        if (SendMessageW(GetDlgItem(history, kHistoryListId), LVM_GETITEMCOUNT, 0, 0) != query) {
+          return "a history does not show every query at query " + std::to_string(query);
+        }
+      }
+    }
+    if (alone) {
+      if (!overview || !histories.empty()) return "the overview was not open alone at query " + std::to_string(query);
       (early ? figures.earlyUpdateMs : figures.lateUpdateMs).push_back(updateMs);
       (early ? figures.earlyPaintMs : figures.latePaintMs).push_back(paintMs);
       const Stopwatch model;
@@ -270,6 +380,11 @@ std::string Measure(Run& run, Figures& figures) {
         return "the overview does not show every prize at query " + std::to_string(query);
       }
     }
+    if (query == kFirstTimed + kEdge - 1 || query == kQueries - kEdge) {
+      std::string failure = run.OpenHistories();
+      if (!failure.empty()) return failure + " after query " + std::to_string(query);
+    }
+    if (query == kFirstTimed + 2 * kEdge - 1) run.CloseHistories();
     if (query == 1 || query == kEarlyOpenAfter || query == kQueries) {
       std::vector<double>& opens = query == kQueries ? figures.lateOpenMs : figures.earlyOpenMs;
       std::vector<double>& agains = query == kQueries ? figures.lateAgainMs : figures.earlyAgainMs;
@@ -294,6 +409,13 @@ std::string Measure(Run& run, Figures& figures) {
         const std::string failure =
             TimeResizes(overview, GetDlgItem(overview, kOverviewListId), kResizeSizes, kResizeRounds, figures.resize);
         if (!failure.empty()) return failure + " resizing the overview";
+      }
+      if (query != 1) {
+        const bool late = query == kQueries;
+        std::string failure = MeasureHistoryOpening(run, late ? figures.lateHistoryOpenMs : figures.earlyHistoryOpenMs,
+                                                    late ? figures.lateHistoryBareMs : figures.earlyHistoryBareMs,
+                                                    late ? figures.lateHistoryItems : figures.earlyHistoryItems);
+        if (!failure.empty()) return failure + " after query " + std::to_string(query);
       }
     }
   }
@@ -324,43 +446,48 @@ double PerPoint(long long bytes, size_t points) {
   return points ? static_cast<double>(bytes) / static_cast<double>(points) : 0.0;
 }
 
+// A row of medians: early, late and their ratio.
+void PrintRow(const char* what, const std::vector<double>& early, const std::vector<double>& late) {
+  std::printf("%-60s %9.3f %9.3f %7.2f\n", what, Median(early), Median(late), Median(late) / Median(early));
+}
+
 void Print(const Figures& figures) {
-  const double early = Median(figures.earlyUpdateMs);
-  const double late = Median(figures.lateUpdateMs);
   std::printf("\nprize overview: %d queries of %d prizes (%d rows), %lld s apart; run took %.0f s\n", kQueries,
               kPrizesPerQuery, kQueries * kPrizesPerQuery, static_cast<long long>(kQueryGapMs / 1000),
               figures.runSeconds);
-  std::printf("%-52s %11s %11s %7s\n", "", "queries", "queries", "ratio");
-  std::printf("%-52s %11s %11s %7s\n", "median ms", "6-15", "991-1000", "");
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "OnQueryFinished, overview open", early, late, late / early);
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "  its rows' model alone (OverviewRows, run again)",
-              Median(figures.earlyModelMs), Median(figures.lateModelMs),
-              Median(figures.lateModelMs) / Median(figures.earlyModelMs));
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "  then the overview's paint (UpdateWindow)", Median(figures.earlyPaintMs),
-              Median(figures.latePaintMs), Median(figures.latePaintMs) / Median(figures.earlyPaintMs));
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "OpenOverview until painted, first (window made)",
-              Median(figures.earlyOpenMs), Median(figures.lateOpenMs),
-              Median(figures.lateOpenMs) / Median(figures.earlyOpenMs));
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "OpenOverview until painted, again after a close",
-              Median(figures.earlyAgainMs), Median(figures.lateAgainMs),
-              Median(figures.lateAgainMs) / Median(figures.earlyAgainMs));
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "  baseline: a bare window, list of the same rows, painted",
-              Median(figures.earlyBareMs), Median(figures.lateBareMs),
-              Median(figures.lateBareMs) / Median(figures.earlyBareMs));
-  std::printf("%-52s %11.2f %11.2f\n", "  first opening against the baseline (ratio)",
+  std::printf("%-60s %9s %9s %7s\n", "median ms", "early", "late", "ratio");
+  PrintRow("OnQueryFinished, overview alone open (q 6-15 / 981-990)", figures.earlyUpdateMs, figures.lateUpdateMs);
+  PrintRow("  its rows' model alone (OverviewRows, run again)", figures.earlyModelMs, figures.lateModelMs);
+  PrintRow("  then the overview's paint (UpdateWindow)", figures.earlyPaintMs, figures.latePaintMs);
+  PrintRow("OnQueryFinished, overview and 3 histories open (q 16-25 / 991-1000)", figures.earlyWithHistoriesMs,
+           figures.lateWithHistoriesMs);
+  PrintRow("  then the four windows' paint (UpdateWindow)", figures.earlyWithHistoriesPaintMs,
+           figures.lateWithHistoriesPaintMs);
+  PrintRow("OpenOverview until painted, first (after q 10 / 1000)", figures.earlyOpenMs, figures.lateOpenMs);
+  PrintRow("OpenOverview until painted, again after a close", figures.earlyAgainMs, figures.lateAgainMs);
+  PrintRow("  baseline: a bare window, list of the same rows, painted", figures.earlyBareMs, figures.lateBareMs);
+  std::printf("%-60s %9.2f %9.2f\n", "  first opening against the baseline (ratio)",
               Median(figures.earlyOpenMs) / Median(figures.earlyBareMs),
               Median(figures.lateOpenMs) / Median(figures.lateBareMs));
-  std::printf("%-52s %11d %11d\n", "overview rows (after query 10 / 1000)", figures.earlyItems, figures.lateItems);
+  PrintRow("Open a history until painted (after q 10 / 1000)", figures.earlyHistoryOpenMs, figures.lateHistoryOpenMs);
+  PrintRow("  baseline: a bare window of its size, list of the same rows", figures.earlyHistoryBareMs,
+           figures.lateHistoryBareMs);
+  std::printf("%-60s %9.2f %9.2f\n", "  opening against the baseline (ratio)",
+              Median(figures.earlyHistoryOpenMs) / Median(figures.earlyHistoryBareMs),
+              Median(figures.lateHistoryOpenMs) / Median(figures.lateHistoryBareMs));
+  std::printf("%-60s %9d %9d\n", "overview rows (after q 10 / 1000)", figures.earlyItems, figures.lateItems);
+  std::printf("%-60s %9d %9d\n", "history rows (after q 10 / 1000)", figures.earlyHistoryItems,
+              figures.lateHistoryItems);
   const ResizeFigures& resize = figures.resize;
   std::printf(
       "resizing the overview after query %d, a drag through %zu sizes, %d rounds; median ms, against a bare resizable "
       "window with a list of the same rows:\n",
       kQueries, std::size(kResizeSizes), kResizeRounds);
-  std::printf("%-52s %11.3f %11.3f %7.2f\n", "  a size, laid out and painted / bare (size by size)",
+  std::printf("%-60s %9.3f %9.3f %7.2f\n", "  a size, laid out and painted / bare (size by size)",
               Median(resize.windowMs), Median(resize.bareMs), Median(resize.ratios));
-  std::printf("%-52s %11.3f %11.3f\n", "  the drag's end (columns fitted, painted) / bare", Median(resize.windowEndMs),
+  std::printf("%-60s %9.3f %9.3f\n", "  the drag's end (columns fitted, painted) / bare", Median(resize.windowEndMs),
               Median(resize.bareEndMs));
-  std::printf("%-52s %11.2f\n", "  the whole drag against the bare's (round by round)", Median(resize.dragRatios));
+  std::printf("%-60s %9.2f\n", "  the whole drag against the bare's (round by round)", Median(resize.dragRatios));
   std::printf(
       "courses of %zu points, caught up query by query again in %.0f ms: heap +%lld bytes (%.1f a point), "
       "private bytes +%lld (%.1f a point)\n",

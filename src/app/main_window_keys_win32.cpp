@@ -1,4 +1,5 @@
-// The main window's shortcut keys, its tab order and the focus it keeps.
+// The program's shortcut keys, the main window's tab order and the focus it
+// keeps.
 #include "app/main_window_keys_win32.h"
 
 #include <iterator>
@@ -13,7 +14,7 @@ namespace parvane {
 namespace {
 
 // F5 gives the refresh command and Ctrl+O the prize overview command, the
-// ones the popup menu gives.
+// ones the popup menus give.
 ACCEL kShortcutKeys[] = {
     {FVIRTKEY, VK_F5, kRefreshMenuItemId},
     {FVIRTKEY | FCONTROL, 'O', kPrizeOverviewMenuItemId},
@@ -33,17 +34,28 @@ bool IsTabKey(const MSG& message, bool& backwards) {
   return true;
 }
 
+// The program's window that holds window: the main window itself, or one
+// of the top-level windows it owns (the prize windows); nullptr for any
+// other.
+HWND ProgramWindowOf(HWND window, HWND main) {
+  if (!window) return nullptr;
+  const HWND top = GetAncestor(window, GA_ROOT);
+  return top == main || GetWindow(top, GW_OWNER) == main ? top : nullptr;
+}
+
 }  // namespace
 
-bool TranslateMainWindowKeys(MSG& message) {
+bool TranslateProgramKeys(MSG& message) {
   MainWindow* const current = MainWindow::Current();
   if (!current) return false;
-  const HWND window = current->hwnd();
-  if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
+  const HWND main = current->hwnd();
+  const HWND window = ProgramWindowOf(message.hwnd, main);
+  if (!window) return false;
+  // The command goes to the window the key went to, and to none other.
   if (TranslateAcceleratorW(window, ShortcutKeys(), &message)) return true;
   bool backwards = false;
-  if (!IsTabKey(message, backwards)) return false;
-  if (const HWND next = NextTabStop(window, GetFocus(), backwards)) SetFocus(next);
+  if (window != main || !IsTabKey(message, backwards)) return false;
+  if (const HWND next = NextTabStop(main, GetFocus(), backwards)) SetFocus(next);
   return true;
 }
 

@@ -169,6 +169,7 @@ bool MainWindow::OnCreate() {
   blackBrush_.reset(CreateSolidBrush(kBlack));
   if (!CreateControls()) return false;
   SetUpIcon();
+  OfferAlwaysOnTop();  // 总在最前 in the system menu
   return true;
 }
 

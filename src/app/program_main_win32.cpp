@@ -48,8 +48,9 @@ int ProgramStart() {
   MainWindow* const window = MainWindow::Create({InstallSkin, QueryIntoMainWindow});
   if (!window) RaiseFatalError(0, texts::kMainWindowFailed);
   const HWND hwnd = window->hwnd();
-  // Its keys (F5, Tab), in this loop and in the fetch's wait alike.
-  SetMessagePreview(TranslateMainWindowKeys);
+  // The program's keys (F5, Ctrl+O, Tab) in all of its windows, in this loop
+  // and in the fetch's wait alike.
+  SetMessagePreview(TranslateProgramKeys);
 
   // 5. The creation event runs to its end before the window is shown: the
   //    skin, then the first prize query.

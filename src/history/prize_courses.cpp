@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "history/summary_text.h"
 #include "list/prize_rows.h"
 
 namespace parvane {
@@ -123,6 +124,27 @@ PrizeHistory HistoryOfCourse(const PrizeCourse& course, std::span<const TextArra
   }
   history.listedByNewest = CoursePacePoints(course, rows, marks).ListedByNewest();
   return history;
+}
+
+Text HistoryCellOfCourse(const PrizeCourse& course, size_t point, size_t column, std::span<const TextArray> rows,
+                         std::span<const QueryMark> marks) {
+  if (point >= course.points.size()) return {};
+  const CoursePoint& at = course.points[point];
+  switch (column) {
+    case 0:
+      return ClockText(EndedAt(marks, at.query), true);
+    case 1:
+      return Text(CellOfRow(rows, at.row, kTotalColumn));
+    case 2:
+      return Text(CellOfRow(rows, at.row, kRemainingColumn));
+    default:
+      return {};
+  }
+}
+
+bool CoursePointChanged(const PrizeCourse& course, size_t point, std::span<const TextArray> rows) {
+  if (point == 0 || point >= course.points.size()) return false;
+  return !SameQuantities(rows, course.points[point].row, rows, course.points[point - 1].row);
 }
 
 PrizeSummary SummarizeCourse(const PrizeCourse& course, std::span<const TextArray> rows,

@@ -108,6 +108,18 @@ class PrizeCourses {
 PrizeHistory HistoryOfCourse(const PrizeCourse& course, std::span<const TextArray> rows,
                              std::span<const QueryMark> marks);
 
+// The history list's cell of the course's point, as HistoryRows gives it
+// for the course's history: the query's end ("HH:MM:SS", column 0), the
+// row's total (1) or remaining (2); empty beyond the points or the columns.
+// Reads one mark or one row.
+Text HistoryCellOfCourse(const PrizeCourse& course, size_t point, size_t column, std::span<const TextArray> rows,
+                         std::span<const QueryMark> marks);
+
+// Whether the course's point holds another total or remaining than the
+// point before it, as ChangedFromPrevious tells it for the course's
+// history. Reads two rows.
+bool CoursePointChanged(const PrizeCourse& course, size_t point, std::span<const TextArray> rows);
+
 // The summary SummarizePrize gives for the course's history, reading only
 // the points the summary needs: its cost does not grow with the queries
 // that listed the prize.

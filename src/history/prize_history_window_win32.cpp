@@ -5,12 +5,14 @@
 #include <commctrl.h>
 
 #include <utility>
+#include <vector>
 
 #include "history/history_list_win32.h"
 #include "history/history_rows.h"
 #include "history/history_texts.h"
 #include "history/prize_pace.h"
 #include "history/summary_text.h"
+#include "list/prize_list_cells_win32.h"
 #include "list/selected_rows_copy_win32.h"
 
 namespace parvane {
@@ -58,35 +60,56 @@ void PrizeHistoryWindow::PlaceParts(const PrizeWindowLayout& layout) {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+const PrizeCourse* PrizeHistoryWindow::Course() const { return courses_.Find(key_); }
+
 void PrizeHistoryWindow::Update() {
   const auto rows = source_.rows().rows();
   const auto marks = source_.marks().marks();
-  const PrizeCourse* const course = courses_.Find(key_);
-  PrizeHistory history;
-  history.name = key_.name;
-  if (course) history = HistoryOfCourse(*course, rows, marks);
-  std::vector<TextArray> shown = HistoryRows(history);
-  ShowHistoryRows(list(), rows_, shown);
-  rows_ = std::move(shown);
-  marked_.resize(history.points.size());
-  for (size_t point = 0; point < marked_.size(); ++point) marked_[point] = ChangedFromPrevious(history, point);
-  chartData_ = ChartDataOf(history);
+  const PrizeCourse* const course = Course();
+  ShowHistoryCount(list(), course ? course->points.size() : 0);
+  chartData_ = course ? ChartDataOfCourse(*course, marks) : ChartData{};
   chart_.Show(chartData_, guiFont(), dpi());
-  Text summary = SummaryText(course ? SummarizeCourse(*course, rows, marks) : SummarizePrize(history));
+  PrizeHistory none;
+  none.name = key_.name;
+  Text summary = SummaryText(course ? SummarizeCourse(*course, rows, marks) : SummarizePrize(none));
   time_.AppendTo(summary, marks);
   // The chart is named by what it shows.
   if (ShowSummary(summary)) annotations().SetName(chart_.hwnd(), summary);
 }
 
 LRESULT PrizeHistoryWindow::OnListNotify(NMHDR& header) {
-  if (header.code == static_cast<UINT>(NM_CUSTOMDRAW)) {
-    return DrawHistoryMarks(reinterpret_cast<NMLVCUSTOMDRAW&>(header), marked_);
+  switch (header.code) {
+    case LVN_GETDISPINFOW: {
+      auto& request = reinterpret_cast<NMLVDISPINFOW&>(header);
+      const PrizeCourse* const course = Course();
+      const LVITEMW& item = request.item;
+      Text cell;
+      if (course && item.iItem >= 0 && item.iSubItem >= 0) {
+        cell = HistoryCellOfCourse(*course, static_cast<size_t>(item.iItem), static_cast<size_t>(item.iSubItem),
+                                   source_.rows().rows(), source_.marks().marks());
+      }
+      AnswerCellText(request, cell);
+      return 0;
+    }
+    case LVN_ODFINDITEMW:
+      return -1;  // typing finds no time
+    case NM_CUSTOMDRAW: {
+      const PrizeCourse* const course = Course();
+      const auto rows = source_.rows().rows();
+      return DrawHistoryMarks(reinterpret_cast<NMLVCUSTOMDRAW&>(header),
+                              [&](size_t row) { return course && CoursePointChanged(*course, row, rows); });
+    }
+    default:
+      return 0;
   }
-  return 0;
 }
 
-void PrizeHistoryWindow::OnListKey(WORD key) {
-  if (key == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedListRows(list(), rows_, kHistoryColumnCount);
+void PrizeHistoryWindow::CopySelectedRows() {
+  const PrizeCourse* const course = Course();
+  if (!course) return;
+  const std::vector<TextArray> rows =
+      HistoryRows(HistoryOfCourse(*course, source_.rows().rows(), source_.marks().marks()));
+  CopySelectedListRows(list(), rows, kHistoryColumnCount);
 }
 
 }  // namespace parvane

@@ -1,15 +1,16 @@
 #pragma once
 // PrizeHistoryWindow: the history of one prize over the run's queries, in a
 // prize window (history/prize_window_frame_win32.h): a summary line, a chart
-// of the remaining quantity and a list of the queries. It follows every
-// query that ends while it is open (Update), its summary line ended by the
-// time of the newest query that listed prizes and a later query's failure;
-// Ctrl+C copies the selected rows of its list.
+// of the remaining quantity and a list of the queries, an owner-data list
+// answered from the prize's course (so opening it costs the same after any
+// number of queries). It follows every query that ends while it is open
+// (Update: a query that listed the prize adds to the list's count), its
+// summary line ended by the time of the newest query that listed prizes
+// and a later query's failure; Ctrl+C copies the selected rows of its list.
 
 #include <windows.h>
 
 #include <functional>
-#include <vector>
 
 #include "history/history_chart_win32.h"
 #include "history/prize_courses.h"
@@ -51,15 +52,16 @@ class PrizeHistoryWindow final : public PrizeWindowFrame {
   void LayOutParts(HFONT font) override;
   void PlaceParts(const PrizeWindowLayout& layout) override;
   LRESULT OnListNotify(NMHDR& header) override;
-  void OnListKey(WORD key) override;
+  void CopySelectedRows() override;
+  // The prize's course as the courses hold it now; nullptr where they
+  // lost it (the list was read anew).
+  const PrizeCourse* Course() const;
 
   const PrizeList& source_;
   const PrizeCourses& courses_;
   const SummaryTime& time_;
   PrizeKey key_;
   HistoryChart chart_;
-  std::vector<TextArray> rows_;  // what the list shows
-  std::vector<bool> marked_;     // its rows that changed from the row before
   ChartData chartData_;
 };
 

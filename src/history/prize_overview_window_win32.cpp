@@ -30,6 +30,8 @@ constexpr PrizeWindowShape kShape = {
     // (about 13 ms of 50 under Wine): a closed overview is kept for the
     // next one.
     .keptWhenClosed = true,
+    .menuWithHistory = true,
+    .alwaysOnTop = true,
 };
 
 }  // namespace
@@ -126,9 +128,7 @@ LRESULT PrizeOverviewWindow::OnListNotify(NMHDR& header) {
   }
 }
 
-void PrizeOverviewWindow::OnListKey(WORD key) {
-  if (key == 'C' && GetKeyState(VK_CONTROL) < 0) CopySelectedListRows(list(), texts_, kOverviewTextColumnCount);
-}
+void PrizeOverviewWindow::CopySelectedRows() { CopySelectedListRows(list(), texts_, kOverviewTextColumnCount); }
 
 void PrizeOverviewWindow::OnColumnClick(int column) {
   if (column < 0 || column >= static_cast<int>(kOverviewColumnCount)) return;

@@ -6,8 +6,9 @@
 // keeping the chosen sort and the selection and focus on the same prizes;
 // its summary line ends with the time of the newest query its rows come
 // from, and with a later query's failure.
-// Double-click or Enter on a row opens that prize's history; Ctrl+C copies
-// the selected rows. Closing it hides it, kept for the next opening.
+// Double-click or Enter on a row, or the popup menu's default entry, opens
+// that prize's history; Ctrl+C copies the selected rows. Its system menu
+// offers "总在最前". Closing it hides it, kept for the next opening.
 
 #include <windows.h>
 
@@ -51,12 +52,12 @@ class PrizeOverviewWindow final : public PrizeWindowFrame {
   ~PrizeOverviewWindow() override = default;
 
   LRESULT OnListNotify(NMHDR& header) override;
-  void OnListKey(WORD key) override;
+  void CopySelectedRows() override;
+  void OpenHistoryOf(int item) override;
   void OnColumnClick(int column);
 
   // Shows rows in place of rows_, the selection and focus kept on their prizes.
   void Show(std::vector<OverviewRow> rows);
-  void OpenHistoryOf(int item);
 
   const PrizeList& source_;
   const PrizeCourses& courses_;

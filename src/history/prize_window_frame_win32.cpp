@@ -6,6 +6,8 @@
 
 #include <utility>
 
+#include "list/list_popup_menu_win32.h"
+#include "list/menu_definition.h"
 #include "system/display_dpi_win32.h"
 #include "system/display_scale.h"
 #include "system/window_placement_win32.h"
@@ -126,6 +128,14 @@ LRESULT PrizeWindowFrame::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       dragging_ = false;
       if (columnsToFit_) FitColumns();
       return 0;
+    case WM_COMMAND:
+      if (lParam == 0) OnCommand(LOWORD(wParam));  // a menu's or a shortcut key's
+      return 0;
+    case WM_CONTEXTMENU:
+      // A right-click's menu opened at NM_RCLICK: only the keyboard's opens one here.
+      if (!IsListMenuKey(list_, wParam, lParam)) return DefaultProcedure(message, wParam, lParam);
+      ShowMenu(PopupPlaceForKeys(list_, dpi_), ListView_GetNextItem(list_, -1, LVNI_FOCUSED));
+      return 0;
     default:
       return WindowBase::HandleMessage(message, wParam, lParam);
   }
@@ -143,6 +153,9 @@ bool PrizeWindowFrame::OnCreate() {
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(shape_.summaryId)), instance, nullptr);
   if (!summary_) return false;
   shape_.setUpList(list_);
+  // A name or a cell cut off by its column shows whole in a tip.
+  ListView_SetExtendedListViewStyleEx(list_, LVS_EX_LABELTIP, LVS_EX_LABELTIP);
+  if (shape_.alwaysOnTop) OfferAlwaysOnTop();
   annotations_.SetName(list_, caption_);
   annotations_.SetPoliteLiveRegion(summary_);
   LayOut();
@@ -219,17 +232,63 @@ bool PrizeWindowFrame::ShowSummary(Text summary) {
 LRESULT PrizeWindowFrame::OnNotify(NMHDR& header) {
   if (header.hwndFrom != list_) return 0;
   if (header.code == static_cast<UINT>(LVN_KEYDOWN)) {
-    const WORD key = reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey;
-    if (key == VK_ESCAPE) {
-      PostMessageW(hwnd_, WM_CLOSE, 0, 0);
-    } else if (key == VK_TAB) {
-      if (const HWND next = NextTabStop(hwnd_, list_, GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
-    } else {
-      OnListKey(key);
-    }
+    OnListKey(reinterpret_cast<const NMLVKEYDOWN&>(header).wVKey);
+    return 0;
+  }
+  if (header.code == static_cast<UINT>(NM_RCLICK)) {
+    ShowMenu(PopupPlaceAtCursor(dpi_), reinterpret_cast<const NMITEMACTIVATE&>(header).iItem);
     return 0;
   }
   return OnListNotify(header);
+}
+
+void PrizeWindowFrame::OnListKey(WORD key) {
+  const bool ctrl = GetKeyState(VK_CONTROL) < 0;
+  if (key == VK_ESCAPE) {
+    PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  } else if (key == VK_TAB) {
+    if (const HWND next = NextTabStop(hwnd_, list_, GetKeyState(VK_SHIFT) < 0)) SetFocus(next);
+  } else if (key == 'A' && ctrl) {
+    OnCommand(kSelectAllMenuItemId);
+  } else if (key == 'C' && ctrl) {
+    OnCommand(kCopyMenuItemId);
+  }
+}
+
+void PrizeWindowFrame::ShowMenu(POINT at, int item) {
+  const int rows = ListView_GetItemCount(list_);
+  const bool onRow = item >= 0 && item < rows;
+  const bool anySelected = ListView_GetSelectedCount(list_) > 0;
+  const int chosen = ShowPopupMenu(hwnd_, at, PrizeWindowMenuEntries(shape_.menuWithHistory), [&](int id) {
+    return (id == kPrizeHistoryMenuItemId && !onRow) || (id == kCopyMenuItemId && !anySelected) ||
+           (id == kSelectAllMenuItemId && rows == 0);
+  });
+  if (chosen == kPrizeHistoryMenuItemId) {
+    OpenHistoryOf(item);
+  } else if (chosen != 0) {
+    OnCommand(chosen);
+  }
+}
+
+void PrizeWindowFrame::OnCommand(int id) {
+  switch (id) {
+    case kCopyMenuItemId:
+      CopySelectedRows();
+      break;
+    case kSelectAllMenuItemId:
+      ListView_SetItemState(list_, -1, LVIS_SELECTED, LVIS_SELECTED);
+      break;
+    case kRefreshMenuItemId:
+    case kPrizeOverviewMenuItemId:
+      // The program's commands: the main window carries them out, as from
+      // its own keys and menu; posted, as a menu posts its choice, so a
+      // refresh runs (nested where a query waits) once this window's
+      // message is done with.
+      PostMessageW(GetWindow(hwnd_, GW_OWNER), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace parvane

@@ -10,9 +10,15 @@
 // opens where the user left that one (wholly on a screen). Not modal; Esc
 // in the list, its close button or its owner's end close it (a kind may
 // keep a closed window hidden, to show it again at once); Tab and Shift+Tab
-// move between its parts. Every figure of its layout is given for 96 DPI
-// and drawn at the window's DPI, again when it moves to a screen of another
-// scale (system/window_base_win32.h). The object lives as long as its window.
+// move between its parts. The program's keys (F5, Ctrl+O:
+// app/main_window_keys_win32.h) give their commands here, and the window
+// hands them to its owner, the main window, which carries them out. Its
+// list has label tips, Ctrl+A selects every row and Ctrl+C copies the
+// selected ones; a right-click, Shift+F10 and the context-menu key open the
+// prize windows' popup menu (list/menu_definition.h). Every figure of its
+// layout is given for 96 DPI and drawn at the window's DPI, again when it
+// moves to a screen of another scale (system/window_base_win32.h). The
+// object lives as long as its window.
 
 #include <windows.h>
 
@@ -41,6 +47,10 @@ struct PrizeWindowShape {
   void (*fitColumns)(HWND list, int dpi);
   // Closing only hides the window, to be shown again by Reopen.
   bool keptWhenClosed = false;
+  // The popup menu holds the prize history entry (OpenHistoryOf).
+  bool menuWithHistory = false;
+  // The system menu holds "总在最前" (system/always_on_top_win32.h).
+  bool alwaysOnTop = false;
 };
 
 // Where the user left a prize window: its place on the screen when not
@@ -83,10 +93,13 @@ class PrizeWindowFrame : public WindowBase {
   virtual void LayOutParts(HFONT /*font*/) {}
   // Moves the kind's own parts to their places in layout.
   virtual void PlaceParts(const PrizeWindowLayout& /*layout*/) {}
-  // The list's notices, answered in them where they ask, and the keys
-  // pressed in it but Esc and Tab.
+  // The list's notices but its keys and right-clicks, answered in them
+  // where they ask.
   virtual LRESULT OnListNotify(NMHDR& header) = 0;
-  virtual void OnListKey(WORD /*key*/) {}
+  // Ctrl+C and the popup menu's copy entry: the selected rows on the clipboard.
+  virtual void CopySelectedRows() = 0;
+  // The popup menu's prize history entry, for the list's item (-1 for none).
+  virtual void OpenHistoryOf(int /*item*/) {}
 
   // Shows summary as the summary line and tells screen readers; false where
   // it did not change.
@@ -107,6 +120,12 @@ class PrizeWindowFrame : public WindowBase {
   LRESULT OnNotify(NMHDR& header);
   void OnMinMaxInfo(MINMAXINFO& info) const;
   void OnPlaceChanged();
+  void OnListKey(WORD key);
+  // Shows the popup menu at `at` for the list's item (-1 for none) and
+  // carries out its choice.
+  void ShowMenu(POINT at, int item);
+  // A command of the popup menu or of the program's keys.
+  void OnCommand(int id);
   // The fonts and the columns at dpi_, then the parts' places.
   void LayOut() override;
   // The summary, the list and the kind's parts where the client size puts

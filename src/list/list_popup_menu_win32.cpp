@@ -4,6 +4,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "holders/gdi_handles_win32.h"
 #include "list/menu_definition.h"
@@ -37,16 +38,25 @@ RECT RowArea(HWND list) {
 
 }  // namespace
 
-int ShowListPopupMenu(HWND owner, POINT at, bool onRow, bool anyPrize) {
+int ShowPopupMenu(HWND owner, POINT at, std::span<const MenuEntry> entries, const std::function<bool(int id)>& greyed) {
   MenuHandle popup(CreatePopupMenu());
   if (!popup) return 0;
-  for (const MenuEntry& entry : VisibleEntriesUnder(MainWindowMenu(), kListMenuId)) {
-    const bool greyed =
-        (entry.id == kPrizeHistoryMenuItemId && !onRow) || (entry.id == kPrizeOverviewMenuItemId && !anyPrize);
-    const UINT state = greyed ? MF_GRAYED : MF_ENABLED;
-    AppendMenuW(popup.get(), MF_STRING | state, entry.id, WideText(entry.caption).c_str());
+  for (const MenuEntry& entry : entries) {
+    if (!entry.caption) {
+      AppendMenuW(popup.get(), MF_SEPARATOR, 0, nullptr);
+      continue;
+    }
+    const UINT state = greyed && greyed(entry.id) ? MF_GRAYED : MF_ENABLED;
+    AppendMenuW(popup.get(), MF_STRING | state, static_cast<UINT_PTR>(entry.id), WideText(entry.caption).c_str());
+    if (entry.isDefault) SetMenuDefaultItem(popup.get(), static_cast<UINT>(entry.id), FALSE);
   }
   return static_cast<int>(TrackPopupMenu(popup.get(), TPM_RIGHTBUTTON | TPM_RETURNCMD, at.x, at.y, 0, owner, nullptr));
+}
+
+int ShowListPopupMenu(HWND owner, POINT at, bool onRow, bool anyPrize) {
+  return ShowPopupMenu(owner, at, VisibleEntriesUnder(MainWindowMenu(), kListMenuId), [onRow, anyPrize](int id) {
+    return (id == kPrizeHistoryMenuItemId && !onRow) || (id == kPrizeOverviewMenuItemId && !anyPrize);
+  });
 }
 
 POINT PopupPlaceAtCursor(int dpi) {

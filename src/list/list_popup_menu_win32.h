@@ -1,11 +1,23 @@
 #pragma once
-// The prize list's popup menu: built from the menu definition, opened by a
-// right-click at the cursor or by the keyboard (Shift+F10, the context-menu
-// key) at the focused row.
+// The lists' popup menus: built from a menu definition's entries, opened by
+// a right-click at the cursor or by the keyboard (Shift+F10, the
+// context-menu key) at the focused row. The prize list's, and the one
+// builder every list's menu goes through.
 
 #include <windows.h>
 
+#include <functional>
+#include <span>
+
+#include "list/menu_definition.h"
+
 namespace parvane {
+
+// Shows a popup menu of entries (separators, the default entry bold) with
+// its top-left corner at `at` (screen coordinates); the entries for whose
+// identifier greyed holds are greyed. Returns, once it has closed, the
+// identifier of the entry chosen, 0 for none.
+int ShowPopupMenu(HWND owner, POINT at, std::span<const MenuEntry> entries, const std::function<bool(int id)>& greyed);
 
 // Shows the list's popup menu with its top-left corner at `at` (screen
 // coordinates) and returns, once it has closed, the identifier of the entry

@@ -1,6 +1,6 @@
 #pragma once
-// The prize list's texts as GBK bytes: its columns, its popup menu and its
-// name for screen readers.
+// The prize list's texts as GBK bytes: its columns, its popup menu (and the
+// prize windows' one) and its name for screen readers.
 
 namespace parvane::texts {
 
@@ -9,6 +9,10 @@ inline constexpr char kRefreshMenuItem[] = "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED";  
 inline constexpr char kPrizeHistoryMenuItem[] = "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7";  // 奖品历史
 // 奖品概览, TAB, then its shortcut key
 inline constexpr char kPrizeOverviewMenuItem[] = "\xBD\xB1\xC6\xB7\xB8\xC5\xC0\xC0\tCtrl+O";
+// The prize windows' popup menu: 复制, 全选 and 刷新列表, each with its key.
+inline constexpr char kCopyMenuItem[] = "\xB8\xB4\xD6\xC6\tCtrl+C";                    // 复制
+inline constexpr char kSelectAllMenuItem[] = "\xC8\xAB\xD1\xA1\tCtrl+A";               // 全选
+inline constexpr char kRefreshKeyMenuItem[] = "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED\tF5";  // 刷新列表
 
 // The prize list's accessible name, read out by screen readers.
 inline constexpr char kPrizeListName[] = "\xBD\xB1\xC6\xB7\xC1\xD0\xB1\xED";    // 奖品列表

@@ -8,9 +8,25 @@
 
 namespace parvane {
 
+namespace {
+
+void AnswerWideText(LVITEMW& item, const std::wstring& text) {
+  const size_t length = std::min(text.size(), static_cast<size_t>(item.cchTextMax) - 1);
+  text.copy(item.pszText, length);
+  item.pszText[length] = L'\0';
+}
+
+bool AsksForText(const LVITEMW& item) { return (item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0; }
+
+}  // namespace
+
+void AnswerCellText(NMLVDISPINFOW& request, std::string_view text) {
+  if (AsksForText(request.item)) AnswerWideText(request.item, WideText(text));
+}
+
 void AnswerCellRequest(NMLVDISPINFOW& request, std::span<const TextArray> rows) {
   LVITEMW& item = request.item;
-  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  if (!AsksForText(item)) return;
   std::wstring text;
   if (item.iItem >= 0 && static_cast<size_t>(item.iItem) < rows.size()) {
     const TextArray& row = rows[static_cast<size_t>(item.iItem)];
@@ -18,9 +34,7 @@ void AnswerCellRequest(NMLVDISPINFOW& request, std::span<const TextArray> rows) 
       text = WideText(row[static_cast<size_t>(item.iSubItem)]);
     }
   }
-  const size_t length = std::min(text.size(), static_cast<size_t>(item.cchTextMax) - 1);
-  text.copy(item.pszText, length);
-  item.pszText[length] = L'\0';
+  AnswerWideText(item, text);
 }
 
 int FindRowForRequest(const NMLVFINDITEMW& request, std::span<const TextArray> rows) {

@@ -8,10 +8,15 @@
 #include <commctrl.h>
 
 #include <span>
+#include <string_view>
 
 #include "text/values.h"
 
 namespace parvane {
+
+// Puts text (GBK), as the asked-for cell's, into the list's buffer, cut to
+// its size.
+void AnswerCellText(NMLVDISPINFOW& request, std::string_view text);
 
 // Puts the asked-for cell's text into the list's buffer, cut to its size; a
 // cell beyond a short row, or of a row that no longer exists, is empty.

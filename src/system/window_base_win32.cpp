@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "system/always_on_top_win32.h"
 #include "system/display_dpi_win32.h"
 #include "system/gui_font_win32.h"
 
@@ -104,6 +105,12 @@ LRESULT WindowBase::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // A window without a control to take the focus keeps it.
       if (focus_.OnWindowFocused(hwnd_)) return 0;
       return DefaultProcedure(message, wParam, lParam);
+    case WM_SYSCOMMAND:
+      if (alwaysOnTopEntry_ && OnAlwaysOnTopCommand(hwnd_, wParam)) return 0;
+      return DefaultProcedure(message, wParam, lParam);
+    case WM_INITMENUPOPUP:
+      if (alwaysOnTopEntry_ && HIWORD(lParam)) ShowAlwaysOnTopState(hwnd_);  // the system menu
+      return DefaultProcedure(message, wParam, lParam);
     default:
       return DefaultProcedure(message, wParam, lParam);
   }
@@ -122,6 +129,11 @@ void WindowBase::OnDpiChanged(int dpi, const RECT& suggested) {
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   LayOut();
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void WindowBase::OfferAlwaysOnTop() {
+  AddAlwaysOnTopEntry(hwnd_);
+  alwaysOnTopEntry_ = true;
 }
 
 // ---- the font

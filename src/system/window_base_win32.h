@@ -12,6 +12,9 @@
 // - WM_ACTIVATE and WM_SETFOCUS: the control that had the keyboard focus
 //   when the user left the window has it again when the window is active
 //   again (system/keyboard_focus_win32.h).
+// - WM_SYSCOMMAND and WM_INITMENUPOPUP, for a window that added "总在最前"
+//   to its system menu (OfferAlwaysOnTop): the entry's command and its
+//   check mark (system/always_on_top_win32.h).
 // - every other message: the default window procedure.
 // The base keeps the DPI the window is drawn at (every figure of a layout is
 // given for 96 DPI, display_scale.h) and the system's GUI font made for it.
@@ -96,6 +99,8 @@ class WindowBase {
   void SetGuiFont(std::initializer_list<HWND> controls);
   // A 96-DPI figure at dpi_.
   int Scaled(int pixels) const { return ScaledPixels(pixels, dpi_); }
+  // Adds "总在最前" to the window's system menu, answered from then on.
+  void OfferAlwaysOnTop();
 
   HWND hwnd_ = nullptr;     // while the window exists
   int dpi_ = kStandardDpi;  // set from the window when it is bound
@@ -108,6 +113,7 @@ class WindowBase {
 
   WNDPROC classProcedure_ = nullptr;  // a subclassed window's own
   bool ownedByWindow_ = false;        // set once creation succeeded: the object is then deleted with its window
+  bool alwaysOnTopEntry_ = false;     // its system menu holds "总在最前"
   FontHandle guiFont_;                // empty while the stock font is at dpi_
   KeyboardFocus focus_;
 };

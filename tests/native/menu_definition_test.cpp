@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace parvane {
 namespace {
@@ -42,6 +44,40 @@ TEST(VisibleEntriesUnder, LeavesOutHiddenEntriesAndOtherParents) {
   // Top-level: the hidden ListMenu is not offered.
   EXPECT_TRUE(VisibleEntriesUnder(MainWindowMenu(), 0).empty());
   ASSERT_EQ(VisibleEntriesUnder(MainWindowMenu(), kListMenuId).size(), 3u);
+}
+
+// The prize windows' popup: the overview's holds every entry, a history
+// window's all but the prize history entry; the history entry is the
+// default, the separator has no caption and no identifier.
+TEST(PrizeWindowMenuEntries, TheOverviewsHoldsEveryEntryAHistoryWindowsAllButThePrizeHistory) {
+  struct Expected {
+    int id;
+    const char* caption;
+    bool isDefault;
+  };
+  const Expected all[] = {
+      {kPrizeHistoryMenuItemId, "\xBD\xB1\xC6\xB7\xC0\xFA\xCA\xB7", true},  // 奖品历史
+      {kCopyMenuItemId, "\xB8\xB4\xD6\xC6\tCtrl+C", false},                 // 复制
+      {kSelectAllMenuItemId, "\xC8\xAB\xD1\xA1\tCtrl+A", false},            // 全选
+      {0, nullptr, false},                                                  // separator
+      {kRefreshMenuItemId, "\xCB\xA2\xD0\xC2\xC1\xD0\xB1\xED\tF5", false},  // 刷新列表
+  };
+  for (const bool withPrizeHistory : {true, false}) {
+    SCOPED_TRACE(withPrizeHistory);
+    const std::vector<MenuEntry> entries = PrizeWindowMenuEntries(withPrizeHistory);
+    const std::span<const Expected> expected = withPrizeHistory ? std::span(all) : std::span(all).subspan(1);
+    ASSERT_EQ(entries.size(), expected.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(entries[i].id, expected[i].id);
+      EXPECT_EQ(entries[i].parentId, kPrizeWindowMenuId);
+      EXPECT_EQ(std::string(entries[i].caption ? entries[i].caption : "(separator)"),
+                expected[i].caption ? expected[i].caption : "(separator)");
+      EXPECT_EQ(entries[i].isDefault, expected[i].isDefault);
+    }
+  }
+  EXPECT_TRUE(PrizeWindowMenu()[0].hidden) << "no menu bar";
+  EXPECT_EQ(PrizeWindowMenu()[0].id, kPrizeWindowMenuId);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Prizes' courses kept up to date query by query: the pairing of rows by
 // name and occurrence, catching up and starting over, and that a course
-// reads as the same history, summary and chart as the rescanned history.
+// reads as the same history, summary, chart and history list cells as the
+// rescanned history.
 #include "history/prize_courses.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +58,21 @@ void ExpectCoursesReadAsHistories(const PrizeCourses& courses, std::span<const T
     EXPECT_EQ(history.listedByNewest, expected.listedByNewest) << prize;
     EXPECT_EQ(SummarizeCourse(course, rows, marks), SummarizePrize(expected)) << prize;
     EXPECT_EQ(ChartDataOfCourse(course, marks), ChartDataOf(expected)) << prize;
+    // The history list's cells and marks, read point by point; none beyond.
+    const std::vector<TextArray> expectedRows = HistoryRows(expected);
+    for (size_t point = 0; point <= expectedRows.size(); ++point) {
+      TextArray cells;
+      for (size_t column = 0; column < 4; ++column) {
+        cells.push_back(HistoryCellOfCourse(course, point, column, rows, marks));
+      }
+      const TextArray expectedCells =
+          point < expectedRows.size()
+              ? TextArray{expectedRows[point][0], expectedRows[point][1], expectedRows[point][2], ""}
+              : TextArray{"", "", "", ""};
+      EXPECT_EQ(cells, expectedCells) << prize << ", point " << point;
+      EXPECT_EQ(CoursePointChanged(course, point, rows), ChangedFromPrevious(expected, point))
+          << prize << ", point " << point;
+    }
   }
 }
 

@@ -49,15 +49,29 @@ inline bool DrainMessages() {
   return quit;
 }
 
-// Hands on what is queued the way the program's loops do, the main window's
+// Hands on what is queued the way the program's loops do, the program's
 // keys included.
 inline void HandOnQueued() {
-  SetMessagePreview(TranslateMainWindowKeys);
+  SetMessagePreview(TranslateProgramKeys);
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
     if (message.message != WM_QUIT) HandOnMessage(message);
   }
   SetMessagePreview(nullptr);
+}
+
+// Runs act with Ctrl held down (or not) as the thread's key state has it,
+// the state as it was again afterwards.
+template <typename Act>
+void WithCtrl(bool down, Act act) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE before = keys[VK_CONTROL];
+  keys[VK_CONTROL] = down ? 0x80 : 0;
+  SetKeyboardState(keys);
+  act();
+  keys[VK_CONTROL] = before;
+  SetKeyboardState(keys);
 }
 
 struct ControlPlace {
@@ -150,9 +164,12 @@ class MainWindowTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { SetUpUserInterface(); }
 
+  // What the window's events run: by default they only record themselves.
+  virtual MainWindowActions Actions() const { return {RecordInstallSkin, RecordPrizeQuery}; }
+
   void SetUp() override {
     Events().clear();
-    window_ = MainWindow::Create({RecordInstallSkin, RecordPrizeQuery});
+    window_ = MainWindow::Create(Actions());
     ASSERT_NE(window_, nullptr);
     hwnd_ = window_->hwnd();
     ASSERT_TRUE(IsWindow(hwnd_));

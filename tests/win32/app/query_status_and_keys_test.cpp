@@ -80,14 +80,7 @@ std::string ClipboardBytes(UINT format, size_t unit) {
 // Sends the key to the control with Ctrl held down or not, as the thread's
 // key state has it.
 void SendKey(HWND control, WPARAM key, bool ctrl) {
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  const BYTE before = keys[VK_CONTROL];
-  keys[VK_CONTROL] = ctrl ? 0x80 : 0;
-  SetKeyboardState(keys);
-  SendMessageA(control, WM_KEYDOWN, key, 1);
-  keys[VK_CONTROL] = before;
-  SetKeyboardState(keys);
+  WithCtrl(ctrl, [&] { SendMessageA(control, WM_KEYDOWN, key, 1); });
 }
 
 TEST_F(MainWindowTest, CtrlCOnTheListCopiesTheSelectedRowAsGbkAndUnicodeText) {

@@ -66,18 +66,7 @@ class PrizeOverviewTest : public PrizeWindowsTest {
     Query("Mug 5 0\r\nCup 10 4\r\nBag 2 2\r\n");
   }
 
-  void PressCtrlO() {
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    const BYTE before = keys[VK_CONTROL];
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    PostMessageA(list_, WM_KEYDOWN, 'O', 1);
-    HandOnQueued();
-    keys[VK_CONTROL] = before;
-    SetKeyboardState(keys);
-    DrainMessages();
-  }
+  void PressCtrlO() { PressKeyIn(list_, 'O', true); }
 
   // Opens the overview by Ctrl+O and finds its window and list.
   void OpenOverview() {

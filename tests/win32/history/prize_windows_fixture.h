@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "main_window_fixture.h"
@@ -121,14 +122,7 @@ inline std::string ClipboardText() {
 
 // Sends key to control as if Ctrl were held down.
 inline void SendWithCtrl(HWND control, WPARAM key) {
-  BYTE keys[256] = {};
-  GetKeyboardState(keys);
-  const BYTE before = keys[VK_CONTROL];
-  keys[VK_CONTROL] = 0x80;
-  SetKeyboardState(keys);
-  SendMessageW(control, WM_KEYDOWN, key, 0);
-  keys[VK_CONTROL] = before;
-  SetKeyboardState(keys);
+  WithCtrl(true, [&] { SendMessageW(control, WM_KEYDOWN, key, 0); });
 }
 
 // The centre of a report list's row, a little right of its left edge.
@@ -158,7 +152,11 @@ inline void PressEnterOnRow(HWND list, int row) {
 struct MenuVisit {
   HWND owner = nullptr;
   std::vector<WPARAM> keys;
-  std::vector<UINT> states;  // GetMenuState of each entry by position; empty when it never opened
+  std::vector<UINT> states;           // GetMenuState of each entry by position; empty when it never opened
+  std::vector<std::string> captions;  // each entry's, as GBK ("" for a separator)
+  std::vector<UINT> ids;              // each entry's identifier (0 for a separator)
+  UINT defaultId = 0;                 // the default entry's, drawn bold
+  RECT place{};                       // the menu's window
 };
 inline MenuVisit*& CurrentMenuVisit() {
   static MenuVisit* visit = nullptr;
@@ -175,14 +173,38 @@ inline LRESULT CALLBACK VisitMenu(int code, WPARAM wParam, LPARAM lParam) {
     CurrentMenuVisit() = nullptr;
     const HWND menuWindow = reinterpret_cast<HWND>(sent->lParam);
     const auto menu = reinterpret_cast<HMENU>(SendMessageW(menuWindow, MN_GETHMENU, 0, 0));
+    GetWindowRect(menuWindow, &visit->place);
     for (int entry = 0; menu && entry < GetMenuItemCount(menu); ++entry) {
       visit->states.push_back(GetMenuState(menu, static_cast<UINT>(entry), MF_BYPOSITION));
+      char caption[64] = {};
+      GetMenuStringA(menu, static_cast<UINT>(entry), caption, sizeof caption, MF_BYPOSITION);
+      visit->captions.emplace_back(caption);
+      visit->ids.push_back(GetMenuItemID(menu, entry));
     }
+    if (menu) visit->defaultId = GetMenuDefaultItem(menu, FALSE, 0);
     for (const WPARAM key : visit->keys) PostMessageA(sent->hwnd, WM_KEYDOWN, key, 0);
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 inline void CALLBACK GiveUpOnMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
+// Opens a menu at owner by open() and hands it the keys; returns what the
+// menu held.
+template <typename Open>
+MenuVisit VisitMenuOpenedBy(HWND owner, std::vector<WPARAM> keys, Open open) {
+  MenuVisit visit;
+  visit.owner = owner;
+  visit.keys = std::move(keys);
+  CurrentMenuVisit() = &visit;
+  const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, VisitMenu, nullptr, GetCurrentThreadId());
+  const UINT_PTR timer = SetTimer(nullptr, 0, 5000, GiveUpOnMenu);
+  open();
+  DrainMessages();
+  KillTimer(nullptr, timer);
+  UnhookWindowsHookEx(hook);
+  CurrentMenuVisit() = nullptr;
+  return visit;
+}
 
 // Right-clicks list at (x, y) (its client area) and hands the keys to the
 // menu that opens at owner; returns what the menu held.
@@ -195,17 +217,28 @@ inline MenuVisit VisitListMenu(HWND owner, HWND list, POINT at, std::vector<WPAR
   ClientToScreen(list, &screen);
   SetCursorPos(screen.x, screen.y);
   DrainMessages();
-  MenuVisit visit{owner, std::move(keys), {}};
-  CurrentMenuVisit() = &visit;
-  const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, VisitMenu, nullptr, GetCurrentThreadId());
-  const UINT_PTR timer = SetTimer(nullptr, 0, 5000, GiveUpOnMenu);
-  PostMessageA(list, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
-  SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+  return VisitMenuOpenedBy(owner, std::move(keys), [&] {
+    PostMessageA(list, WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    SendMessageA(list, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+  });
+}
+
+// The menu Shift+F10 or the context-menu key on list opens: the list's
+// WM_CONTEXTMENU at (-1, -1) to owner.
+inline MenuVisit VisitListMenuByKeys(HWND owner, HWND list, std::vector<WPARAM> keys) {
+  return VisitMenuOpenedBy(owner, std::move(keys), [&] {
+    SendMessageA(owner, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(list), MAKELPARAM(-1, -1));
+  });
+}
+
+// Posts the key to target, with Ctrl held down or not, and hands it on as
+// the program's loops do.
+inline void PressKeyIn(HWND target, WPARAM key, bool ctrl) {
+  WithCtrl(ctrl, [&] {
+    PostMessageA(target, WM_KEYDOWN, key, 1);
+    HandOnQueued();
+  });
   DrainMessages();
-  KillTimer(nullptr, timer);
-  UnhookWindowsHookEx(hook);
-  CurrentMenuVisit() = nullptr;
-  return visit;
 }
 
 // The shown main window, its prize list, and queries fed to it as the
