@@ -6,10 +6,11 @@
 # runs instead, and the script says so.
 #
 # With a display (DISPLAY set) the program runs there until you close it.
-# Without one it runs on a private Xvfb display: once the window shows the
-# filled list, a screenshot of the window is saved to
-# build/windows/parvane-run.png (build/windows64/ for the 64-bit program)
-# and copied to docs/main-window.png, and the
+# Without one it runs on a private Xvfb display, wide enough for a prize
+# window beside the centred main window (2048 x 1024 at 100 %, larger in
+# step with the scale): once the window shows the filled list, a screenshot
+# of the window is saved to build/windows/parvane-run.png (build/windows64/
+# for the 64-bit program) and copied to docs/main-window.png, and the
 # program is ended.
 #
 # PARVANE_SERVICE_DELAY=S (e.g. `make run PARVANE_SERVICE_DELAY=3`) makes the
@@ -27,13 +28,19 @@
 # docs/main-window-changes.png (docs/main-window-changes-<percent>.png at
 # another scale).
 #
-# Without a display and without PARVANE_RUN_CHANGES, it then queries three
-# times more and opens the history of the newest query's first prize: a
-# screenshot of both windows goes to build/<preset>/parvane-run-history.png
-# and docs/prize-history.png (docs/prize-history-<percent>.png at another
-# scale). It then closes the history and opens the prize overview: a
-# screenshot of it goes to build/<preset>/parvane-run-overview.png
-# and docs/prize-overview.png (likewise at another scale).
+# Without a display and without PARVANE_RUN_CHANGES, it then right-clicks
+# the list's second row: a screenshot of the window with its popup menu goes
+# to build/<preset>/parvane-run-menu.png and docs/main-window-menu.png
+# (docs/main-window-menu-<percent>.png at another scale), and Esc closes the
+# menu. It then queries three times more and opens the history of the
+# newest query's first prize: a screenshot of both windows goes to
+# build/<preset>/parvane-run-history.png and docs/prize-history.png
+# (likewise at another scale). It closes the history, switches the stand-in
+# to its paces replies (prizes falling at different paces, one steady, one
+# selling out), queries four times more and opens the prize overview: a
+# screenshot of it beside the main window goes to
+# build/<preset>/parvane-run-overview.png and docs/prize-overview.png
+# (likewise at another scale).
 #
 # PARVANE_RUN_DOCS_DIR=DIR copies the screenshots there instead of docs/, and
 # PARVANE_WINEPREFIX=DIR runs the program in another Wine prefix (the test of
@@ -109,7 +116,7 @@ trap cleanup EXIT
 # the prefix without a driver ("nodrv_CreateWindow"). A server left from
 # before (another run, a display that is gone) is stopped for the same reason.
 if [ -z "${DISPLAY:-}" ]; then
-  parvane_start_xvfb
+  parvane_start_xvfb "$((2048 * dpi / 96))x$((1024 * dpi / 96))"
   echo "run: no DISPLAY; running the program on a private Xvfb display $DISPLAY"
   (. scripts/wine-env.sh && parvane_wine_env "$arch" && "$WINESERVER" -k >/dev/null 2>&1) || true
 fi
@@ -165,10 +172,15 @@ if ! wait_for "$bound" filled; then
   exit 1
 fi
 
+# Switches the stand-in's replies to mode $1 (tools/prize_service.py).
+switch_stand_in() {
+  python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=15).read()' \
+    "http://127.0.0.1:$port/stand-in/mode/$1"
+}
+
 # Asked for: the stand-in's changed reply, and one refresh that gets it.
 if [ -n "$changes" ]; then
-  python3 -c 'import sys, urllib.request; urllib.request.urlopen(sys.argv[1], timeout=15).read()' \
-    "http://127.0.0.1:$port/stand-in/mode/changed"
+  switch_stand_in changed
   first=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["count"])' "$work/state.json")
   probe refresh >/dev/null || true
   # The list holds the second reply's rows too (read again: it has been painted since).
@@ -192,16 +204,18 @@ convert "$work/screen.png" -crop "$geometry" +repage "$shot"
 cp "$shot" "$docs_shot"
 echo "run: the window shows $rows rows at $dpi DPI; screenshot saved to $shot (and $docs_shot)"
 
-# A prize's history beside the main window: three more queries (the
-# stand-in lowers every remaining quantity at each), then the history of the
-# newest query's first prize, and a screenshot of both windows.
 if [ -z "$changes" ]; then
-  # The screen area of the windows of the probe reports given, as -crop
-  # takes it.
+  # The screen area of the windows of the probe reports given (or of the
+  # popup menu of a main window's report), as -crop takes it.
   geometry_of() {
     python3 -c '
 import json, sys
-places = [json.load(open(path))["window"] for path in sys.argv[1:]]
+places = []
+for path in sys.argv[1:]:
+    report = json.load(open(path))
+    places.append(report["window"])
+    if report.get("menu"):
+        places.append(report["menu"])
 l, t = min(p[0] for p in places), min(p[1] for p in places)
 r, bottom = max(p[2] for p in places), max(p[3] for p in places)
 print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$@"
@@ -212,6 +226,42 @@ print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$@"
     convert "$work/screen.png" -crop "$1" +repage "$2"
     cp "$2" "$3"
   }
+  suffix=${percent:+-$percent}
+
+  # The popup menu of the list's second row, as a right-click opens it.
+  xdotool_at() { xdotool "$@" >/dev/null 2>&1; }
+  row_point=$(python3 -c '
+import json, sys
+s = json.load(open(sys.argv[1]))
+left, top = s["top_row"][0], s["top_row"][1]
+print(left + 40 * s["dpi"] // 96, top + s["row_height"] * 3 // 2)' "$work/state.json")
+  xdotool_at mousemove ${row_point}
+  xdotool_at click 3
+  menu_shown() {
+    probe state >"$work/menu.json" || return 1
+    python3 -c 'import json, sys; sys.exit(0 if json.load(open(sys.argv[1])).get("menu") else 1)' "$work/menu.json"
+  }
+  if ! wait_for 30 menu_shown; then
+    echo "run: the list's popup menu did not open in time" >&2
+    exit 1
+  fi
+  menu_shot=${shot%.png}-menu.png
+  menu_docs_shot=$docs/main-window-menu$suffix.png
+  save_shot "$(geometry_of "$work/menu.json")" "$menu_shot" "$menu_docs_shot"
+  echo "run: the list's popup menu shows over the window; screenshot saved to $menu_shot (and $menu_docs_shot)"
+  xdotool_at key Escape
+  menu_closed() {
+    probe state >"$work/menu.json" || return 1
+    python3 -c 'import json, sys; sys.exit(1 if json.load(open(sys.argv[1])).get("menu") else 0)' "$work/menu.json"
+  }
+  if ! wait_for 30 menu_closed; then
+    echo "run: the list's popup menu did not close" >&2
+    exit 1
+  fi
+
+  # A prize's history beside the main window: three more queries (the
+  # stand-in lowers every remaining quantity at each), then the history of
+  # the newest query's first prize, and a screenshot of both windows.
   for _ in 1 2 3; do probe refresh >/dev/null || true; done
   probe history "$((rows * 3))" >/dev/null || true
   history_shown() {
@@ -225,12 +275,22 @@ print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$@"
   fi
   probe state >"$work/state.json" || true
   history_shot=${shot%.png}-history.png
-  history_docs_shot=$docs/prize-history${percent:+-$percent}.png
+  history_docs_shot=$docs/prize-history$suffix.png
   save_shot "$(geometry_of "$work/state.json" "$work/history.json")" "$history_shot" "$history_docs_shot"
   echo "run: a prize's history shows its 4 queries beside the window; screenshot saved to $history_shot (and $history_docs_shot)"
 
-  # The prize overview in the history's place: every prize of the run.
+  # The prize overview in the history's place, after four queries of the
+  # stand-in's paces replies: its prizes fall at different paces, one
+  # stays, one sells out, one and the two the paces replies leave out are
+  # no longer listed. A pace needs its queries a second apart at least.
   probe history-escape >/dev/null || true
+  switch_stand_in paces
+  paces_start=$(date +%s%N)
+  paces_span_passed() { [ $(($(date +%s%N) - paces_start)) -ge 1500000000 ]; }
+  for query in 1 2 3 4; do
+    if [ "$query" = 4 ]; then wait_for 10 paces_span_passed || true; fi
+    probe refresh >/dev/null || true
+  done
   probe overview >/dev/null || true
   overview_shown() {
     probe overview-state >"$work/overview.json" || return 1
@@ -243,12 +303,11 @@ print("%dx%d+%d+%d" % (r - l, bottom - t, l, t))' "$@"
   fi
   # Its list and sparklines painted.
   sleep 1
-  # The overview alone: where the screen has no room beside the main window
-  # for it, it lies over that window.
+  probe state >"$work/state.json" || true
   overview_shot=${shot%.png}-overview.png
-  overview_docs_shot=$docs/prize-overview${percent:+-$percent}.png
-  save_shot "$(geometry_of "$work/overview.json")" "$overview_shot" "$overview_docs_shot"
-  echo "run: the prize overview ranks the $rows prizes; screenshot saved to $overview_shot (and $overview_docs_shot)"
+  overview_docs_shot=$docs/prize-overview$suffix.png
+  save_shot "$(geometry_of "$work/state.json" "$work/overview.json")" "$overview_shot" "$overview_docs_shot"
+  echo "run: the prize overview ranks the $rows prizes beside the window; screenshot saved to $overview_shot (and $overview_docs_shot)"
 fi
 
 # End the program: close its window, and by its PID if it does not go.

@@ -1,10 +1,11 @@
 # Sourced by the project's scripts: starts a private Xvfb display for windows
 # under Wine and stops it (by its own PID) when the calling script exits.
+# parvane_start_xvfb [WIDTHxHEIGHT]: the screen's size, 1280x1024 unless given.
 parvane_start_xvfb() {
-  local n
+  local n size=${1:-1280x1024}
   for n in $(seq 91 129); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+      Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >/dev/null 2>&1 &
       PARVANE_XVFB_PID=$!
       export DISPLAY=":$n"
       local i

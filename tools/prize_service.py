@@ -22,7 +22,9 @@ Options:
                      paces      paces_reply_text(): prizes falling at
                                 different paces, one steady, one selling
                                 out and one that the third and later
-                                replies no longer list
+                                replies no longer list; its replies are
+                                counted from the first one in this mode
+                                (at start, or since the switch to it)
                      nomarkers | empty | error
   --record FILE    append every request's raw bytes (request line and headers)
                    to FILE, each request followed by a line "----"
@@ -81,6 +83,7 @@ class State:
     def __init__(self, mode):
         self.lock = threading.Lock()
         self.queries = 0
+        self.paces_queries = 0
         self.mode = mode
 
     def next_query(self):
@@ -88,6 +91,18 @@ class State:
             n = self.queries
             self.queries += 1
             return n
+
+    def next_paces_query(self):
+        with self.lock:
+            n = self.paces_queries
+            self.paces_queries += 1
+            return n
+
+    def switch(self, mode):
+        with self.lock:
+            self.mode = mode
+            if mode == "paces":
+                self.paces_queries = 0
 
 
 def reply_text(query_number, prizes_of_components=PRIZES):
@@ -169,7 +184,7 @@ def make_handler(options, state):
             elif mode == "varied":
                 self.answer(200, varied_reply_text().encode("gbk"), "text/javascript; charset=GBK")
             elif mode == "paces":
-                body = paces_reply_text(state.next_query()).encode("gbk")
+                body = paces_reply_text(state.next_paces_query()).encode("gbk")
                 self.answer(200, body, "text/javascript; charset=GBK")
             elif mode in ("steady", "changed"):
                 body = reply_text(0, PRIZES if mode == "steady" else CHANGED_PRIZES).encode("gbk")
@@ -182,7 +197,7 @@ def make_handler(options, state):
             if mode not in MODES:
                 self.answer(404, b"no such mode", "text/plain")
                 return
-            state.mode = mode
+            state.switch(mode)
             self.answer(200, ("mode %s\n" % mode).encode("ascii"), "text/plain")
 
         def answer(self, status, body, content_type):
