@@ -235,8 +235,7 @@ import json, sys
 s = json.load(open(sys.argv[1]))
 left, top = s["top_row"][0], s["top_row"][1]
 print(left + 40 * s["dpi"] // 96, top + s["row_height"] * 3 // 2)' "$work/state.json")
-  xdotool_at mousemove ${row_point}
-  xdotool_at click 3
+  xdotool_at mousemove ${row_point} click 3
   menu_shown() {
     probe state >"$work/menu.json" || return 1
     python3 -c 'import json, sys; sys.exit(0 if json.load(open(sys.argv[1])).get("menu") else 1)' "$work/menu.json"
@@ -282,15 +281,18 @@ print(left + 40 * s["dpi"] // 96, top + s["row_height"] * 3 // 2)' "$work/state.
   # The prize overview in the history's place, after four queries of the
   # stand-in's paces replies: its prizes fall at different paces, one
   # stays, one sells out, one and the two the paces replies leave out are
-  # no longer listed. A pace needs its queries a second apart at least.
+  # no longer listed, and the newest query changes the falling ones only.
+  # A pace needs its queries a second apart at least: the last starts that
+  # long after the first has ended.
   probe history-escape >/dev/null || true
   switch_stand_in paces
+  probe refresh >/dev/null || true
   paces_start=$(date +%s%N)
-  paces_span_passed() { [ $(($(date +%s%N) - paces_start)) -ge 1500000000 ]; }
-  for query in 1 2 3 4; do
-    if [ "$query" = 4 ]; then wait_for 10 paces_span_passed || true; fi
-    probe refresh >/dev/null || true
-  done
+  paces_span_passed() { [ $(($(date +%s%N) - paces_start)) -ge 1100000000 ]; }
+  probe refresh >/dev/null || true
+  probe refresh >/dev/null || true
+  wait_for 10 paces_span_passed || true
+  probe refresh >/dev/null || true
   probe overview >/dev/null || true
   overview_shown() {
     probe overview-state >"$work/overview.json" || return 1
@@ -303,7 +305,7 @@ print(left + 40 * s["dpi"] // 96, top + s["row_height"] * 3 // 2)' "$work/state.
   fi
   # Its list and sparklines painted.
   sleep 1
-  probe state >"$work/state.json" || true
+  # Beside the main window, which stays where the history's picture found it.
   overview_shot=${shot%.png}-overview.png
   overview_docs_shot=$docs/prize-overview$suffix.png
   save_shot "$(geometry_of "$work/state.json" "$work/overview.json")" "$overview_shot" "$overview_docs_shot"
