@@ -235,12 +235,14 @@ import json, sys
 s = json.load(open(sys.argv[1]))
 left, top = s["top_row"][0], s["top_row"][1]
 print(left + 40 * s["dpi"] // 96, top + s["row_height"] * 3 // 2)' "$work/state.json")
-  xdotool_at mousemove ${row_point} click 3
-  menu_shown() {
+  # Whether a popup menu shows (yes) or not (no), as the probe reads it.
+  menu_shows() {
     probe state >"$work/menu.json" || return 1
-    python3 -c 'import json, sys; sys.exit(0 if json.load(open(sys.argv[1])).get("menu") else 1)' "$work/menu.json"
+    python3 -c 'import json, sys; sys.exit(0 if bool(json.load(open(sys.argv[1])).get("menu")) == (sys.argv[2] == "yes") else 1)' \
+      "$work/menu.json" "$1"
   }
-  if ! wait_for 30 menu_shown; then
+  xdotool_at mousemove ${row_point} click 3
+  if ! wait_for 30 menu_shows yes; then
     echo "run: the list's popup menu did not open in time" >&2
     exit 1
   fi
@@ -249,11 +251,7 @@ print(left + 40 * s["dpi"] // 96, top + s["row_height"] * 3 // 2)' "$work/state.
   save_shot "$(geometry_of "$work/menu.json")" "$menu_shot" "$menu_docs_shot"
   echo "run: the list's popup menu shows over the window; screenshot saved to $menu_shot (and $menu_docs_shot)"
   xdotool_at key Escape
-  menu_closed() {
-    probe state >"$work/menu.json" || return 1
-    python3 -c 'import json, sys; sys.exit(1 if json.load(open(sys.argv[1])).get("menu") else 0)' "$work/menu.json"
-  }
-  if ! wait_for 30 menu_closed; then
+  if ! wait_for 30 menu_shows no; then
     echo "run: the list's popup menu did not close" >&2
     exit 1
   fi
