@@ -25,7 +25,7 @@ enum FetchPacketMember : int {
   kPacketCookies = 6,          // request: the cookies to send
   kPacketResponseHeaders = 6,  // response: the raw response headers
   kPacketRedirects = 7,        // request: "真" or "假"
-  kPacketTooLarge = 7,         // response: "真" when the body passed the ceiling (none is kept), else empty
+  kPacketTooLarge = 7,         // response: "过大" when the body passed the ceiling (none is kept), else unchanged
 };
 
 // The member as a mutable byte string (the packet must hold seven members).

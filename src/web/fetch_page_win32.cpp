@@ -105,7 +105,7 @@ Bytes FetchPage(Text& url, std::optional<int> method, const std::optional<Text>&
   }
   ReadPacket(file, packet);
   CloseFetchFile(file);
-  if (ToText(PacketMember(packet, kPacketTooLarge)) == kTrueText) return TextToBytes(TooLargeMessage());
+  if (ToText(PacketMember(packet, kPacketTooLarge)) == web_texts::kTooLargeMark) return TextToBytes(TooLargeMessage());
   if (responseHeaders) *responseHeaders = ToText(PacketMember(packet, kPacketResponseHeaders));
   if (responseCookies) *responseCookies = ToText(PacketMember(packet, kPacketReplyCookies));
   return ConvertBody(PacketMember(packet, kPacketBody), resultEncoding);

@@ -188,7 +188,7 @@ void WriteFailure(int fileNumber, FetchPacket& packet) {
 // (no headers or cookies of that reply are taken, none are stored).
 void WriteTooLarge(int fileNumber, FetchPacket& packet) {
   PacketMember(packet, kPacketBody).clear();
-  PacketMember(packet, kPacketTooLarge) = kTrueText;
+  PacketMember(packet, kPacketTooLarge) = web_texts::kTooLargeMark;
   WritePacket(fileNumber, packet);
 }
 
@@ -251,7 +251,6 @@ void HttpRequestEngine(int fileNumber) {
   if (!reply) return WriteFailure(fileNumber, packet);
   if (reply->tooLarge) return WriteTooLarge(fileNumber, packet);
   PacketMember(packet, kPacketBody) = std::move(reply->body);
-  PacketMember(packet, kPacketTooLarge).clear();
   PacketMember(packet, kPacketResponseHeaders) = TextToBytes(reply->rawHeaders);
 
   const ReplyCookies cookies = CollectReplyCookies(reply->rawHeaders);

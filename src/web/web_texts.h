@@ -11,6 +11,10 @@ inline constexpr char kTimeoutMessage[] =
     "\xBF\xC9\xD2\xD4\xB0\xD1\xB2\xCE\xCA\xFD\xD6\xD0\xB5\xC4\xA3\xA2\xB3\xAC\xCA\xB1\xB7\xB5\xBB\xD8\xA3\xA2"
     "\xB5\xC4\xD6\xB5\xC9\xE8\xD6\xC3\xB3\xA4\xD2\xBB\xD0\xA9\xA1\xA3";
 
+// 过大: the worker's answer in the redirect switch's place when a body passed
+// the ceiling; the switch itself is only ever 真 or 假.
+inline constexpr char kTooLargeMark[] = "\xB9\xFD\xB4\xF3";
+
 // 网页超过 (N) MB，已停止接收。: in place of a body that passed the ceiling (N its MiB).
 inline constexpr char kTooLargeBefore[] = "\xCD\xF8\xD2\xB3\xB3\xAC\xB9\xFD ";
 inline constexpr char kTooLargeAfter[] = " MB\xA3\xAC\xD2\xD1\xCD\xA3\xD6\xB9\xBD\xD3\xCA\xD5\xA1\xA3";

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "text/memory_file.h"
 #include "web/fetch_hand_over.h"
+#include "web/fetch_packet.h"
 #include "web_test_support.h"
+// After the fixture client's winsock2.h, which must come before windows.h.
+#include "web/http_request_engine_win32.h"
 
 namespace parvane {
 namespace {
@@ -165,6 +169,25 @@ TEST_F(FetchPageTest, UnopenedConnectionTakesTheFailurePath) {
   EXPECT_EQ(FetchPage(url, {}, {}, {}, {}, Text("c=1"), 10, &headers, {}, &cookies), "");
   EXPECT_EQ(headers, "c=1");
   EXPECT_EQ(cookies, "GET");
+}
+
+// The worker's answer keeps the redirect switch as it came (only the failure
+// path empties it, and only a body past the ceiling puts its mark there), so
+// an answer is never read as too large.
+TEST_F(FetchPageTest, WorkersAnswerKeepsTheRedirectSwitchAsItCame) {
+  for (const bool redirects : {true, false}) {
+    const int file = OpenMemoryFile();
+    ASSERT_TRUE(WritePacket(file, MakeRequestPacket(fixture::Url("/switch?body=kept"), {}, {}, {}, {}, {}, redirects)));
+    BeginFetchHandOver(file, 10000);
+    HttpRequestEngine(file);
+    EndWorkerUse(file);
+    FetchPacket answer;
+    const bool read = ReadPacket(file, answer);
+    CloseFetchFile(file);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(PacketMember(answer, kPacketBody), "kept");
+    EXPECT_EQ(ToText(PacketMember(answer, kPacketRedirects)), ToText(redirects));
+  }
 }
 
 }  // namespace
